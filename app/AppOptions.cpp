@@ -1,0 +1,59 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+
+namespace tessel {
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    ParseResult result;
+    AppOptions& o = result.options;
+    CLI::App cli{"tessel-match: a match-3 puzzle game", "tessel-match"};
+    uint64_t seed = 0;
+    cli.add_flag("--headless", o.headless, "Run without a window (tests, replays, bots)");
+    cli.add_option("--data-dir", o.dataDir, "Directory for saved progress and downloads");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random streams");
+    cli.add_option("--scene", o.scene, "Start in this scene (Splash, Map, Play)");
+    cli.add_option("--level", o.level, "Start this level")->check(CLI::Range(1, 100000));
+    cli.add_option("--level-file", o.levelFile, "Play one level read from a level file")->check(CLI::ExistingFile);
+    cli.add_flag("--autoplay", o.autoplay, "Let the bot play the level");
+    cli.add_option("--runs", o.runs, "With --autoplay: number of seeds to play")->check(CLI::Range(1, 100000));
+    cli.add_option("--script", o.script, "Play the level from a script of moves")->check(CLI::ExistingFile);
+    cli.add_flag("--dump-state", o.dumpState, "With --script: print the board after each line");
+    cli.add_option("--screenshot", o.screenshot, "Save a PNG screenshot at the end of the run");
+    cli.add_flag("--tv", o.tv, "TV mode: remote-control navigation, house ads, QR dialogs");
+    cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.exit = true;
+        result.exitCode = 0;
+        result.message = cli.help();
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exit = true;
+        result.exitCode = 2;
+        result.message = std::string("tessel-match: ") + e.what() + "\nRun with --help for the options.";
+        return result;
+    }
+    if (*seedOpt) o.seed = seed;
+    return result;
+}
+
+std::string ResolveDataDir(const AppOptions& options) {
+    namespace fs = std::filesystem;
+    fs::path dir;
+    if (!options.dataDir.empty()) {
+        dir = options.dataDir;
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        dir = fs::path(xdg) / "tessel-match";
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        dir = fs::path(home) / ".local" / "share" / "tessel-match";
+    } else {
+        dir = fs::path(".tessel-match");
+    }
+    return fs::absolute(dir).lexically_normal().string();
+}
+
+}  // namespace tessel

@@ -1,0 +1,31 @@
+#pragma once
+// The running game: sets up the engine for the chosen kind of run and drives its frames.
+
+#include <memory>
+
+#include "app/AppOptions.h"
+
+namespace engine {
+class World;
+}
+
+namespace tessel {
+
+class GameApp {
+public:
+    explicit GameApp(AppOptions options);
+    ~GameApp();
+
+    /// Runs to the end; returns the process exit status.
+    int Run();
+
+private:
+    int RunHeadless();
+    int RunWindowed();
+    bool Prepare();
+
+    AppOptions options_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace tessel

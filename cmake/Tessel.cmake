@@ -1,0 +1,50 @@
+# Helpers shared by the layer and test folders.
+
+# tessel_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+function(tessel_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# tessel_test(<target> LABEL <label> SOURCES ... DEPS ... [TIMEOUT seconds])
+# One GoogleTest executable; every test in it carries the label.
+function(tessel_test target)
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+               ENVIRONMENT "TESSEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};TESSEL_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# tessel_fuzz(<target> SOURCES ... DEPS ... [CORPUS dir])
+# With TESSEL_LIBFUZZER (clang) a real libFuzzer binary; otherwise the same entry point driven by a small
+# deterministic mutator, so the "fuzz-smoke" label runs in every build.
+function(tessel_fuzz target)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} Threads::Threads)
+  set_property(GLOBAL APPEND PROPERTY TESSEL_FUZZ_TARGETS ${target})
+  if(TESSEL_LIBFUZZER)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    set(run_args -runs=20000 -max_len=4096)
+  else()
+    target_link_libraries(${target} PRIVATE tessel_fuzz_driver)
+    set(run_args --runs 4000)
+  endif()
+  if(ARG_CORPUS)
+    list(APPEND run_args ${ARG_CORPUS})
+  endif()
+  add_test(NAME ${target} COMMAND ${target} ${run_args} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(${target} PROPERTIES LABELS fuzz-smoke TIMEOUT 300)
+endfunction()

@@ -1,0 +1,72 @@
+#include "engine/testing/Harness.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+
+namespace engine::testing {
+
+namespace {
+std::filesystem::path MakeTempDir() {
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path();
+    for (int i = 0; i < 100; ++i) {
+        auto dir = base / ("tessel-test-" + std::to_string(rd()) + std::to_string(i));
+        std::error_code ec;
+        if (std::filesystem::create_directory(dir, ec)) return dir;
+    }
+    return base;
+}
+}  // namespace
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options options) : options_(options) {
+    Log::SetConsole(std::getenv("TESSEL_LOG") != nullptr);
+    dataDir_ = MakeTempDir();
+    Application::SetPersistentDataPath(dataDir_.string());
+    Application::SetHeadless(true);
+    Application::ClearQuitRequest();
+    Random::Logic().Seed(options.seed);
+    Random::Hint().Seed(options.seed + 1);
+    Random::Look().Seed(options.seed + 2);
+    Clocks::Settings clocks;
+    clocks.virtualTime = true;
+    clocks.frameStep = options.frameStep;
+    clocks.unixStartMs = options.unixStartMs;
+    clocks.timeZoneOffset = options.timeZoneOffset;
+    world_ = std::make_unique<World>(clocks);
+}
+
+Harness::~Harness() {
+    world_.reset();
+    if (!options_.keepDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+void Harness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) world_->Step();
+}
+
+void Harness::RunFor(double seconds) {
+    double step = world_->clocks().settings().frameStep;
+    int frames = static_cast<int>(std::ceil(seconds / step - 1e-9));
+    Step(frames);
+}
+
+bool Harness::RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
+    double step = world_->clocks().settings().frameStep;
+    int frames = static_cast<int>(std::ceil(limitSeconds / step));
+    for (int i = 0; i < frames; ++i) {
+        if (predicate()) return true;
+        world_->Step();
+    }
+    return predicate();
+}
+
+}  // namespace engine::testing
