@@ -238,17 +238,7 @@ void World::DestroyTree(GameObject* root) {
             scheduler_.StopAll(b);  // OnDestroy may have started one
         }
     }
-    // Detach the root, then free the tree.
-    if (Ref<GameObject>(root)) {
-        Transform* t = root->transform_;
-        if (t->parent_) {
-            auto& siblings = t->parent_->children_;
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
-            t->parent_ = nullptr;
-        } else {
-            RemoveRoot(root);
-        }
-    }
+    // Free the tree, children first; each leaves its parent's list before it goes.
     for (ObjectId id : ids) {
         auto* go = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
         if (go) Forget(go);
@@ -256,14 +246,22 @@ void World::DestroyTree(GameObject* root) {
 }
 
 void World::Forget(GameObject* go) {
+    // Children are freed before their parent (tree order), so by now none is left under `go`.
+    Transform* t = go->transform_;
+    if (t->parent_) {
+        auto& siblings = t->parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+        t->parent_ = nullptr;
+    } else {
+        RemoveRoot(go);
+    }
+    for (Transform* child : t->children_) child->parent_ = nullptr;  // only if one escaped the tree walk
+    t->children_.clear();
     auto it = std::find_if(owned_.begin(), owned_.end(), [go](auto& p) { return p.get() == go; });
     if (it == owned_.end()) return;
     std::unique_ptr<GameObject> holder = std::move(*it);
     *it = std::move(owned_.back());
     owned_.pop_back();
-    // Children are freed by their own Forget; make sure none points back here.
-    for (Transform* child : go->transform_->children_) child->parent_ = nullptr;
-    go->transform_->children_.clear();
     holder.reset();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 
 namespace engine::testing {
 
@@ -30,6 +31,7 @@ Harness::Harness(Options options) : options_(options) {
     Application::SetPersistentDataPath(dataDir_.string());
     Application::SetHeadless(true);
     Application::ClearQuitRequest();
+    Screen::Reset();
     Random::Logic().Seed(options.seed);
     Random::Hint().Seed(options.seed + 1);
     Random::Look().Seed(options.seed + 2);

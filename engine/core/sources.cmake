@@ -1,0 +1,15 @@
+list(APPEND TESSEL_ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Log.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Math.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Object.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Random.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Reflect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskScheduler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Time.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Transform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Value.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/World.cpp)
