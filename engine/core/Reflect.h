@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/CallList.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -55,6 +56,7 @@ enum class FieldKind {
     Asset,         // std::shared_ptr<A> for an asset type A
     Struct,        // a plain record with its own Describe
     Params,        // engine::Params
+    Calls,         // engine::CallList (bindings of buttons, pointer events, value changes)
 };
 
 /// Describes one C++ field type for the loaders. Kind-specific members are set only for their kind.
@@ -365,6 +367,11 @@ struct FieldTraits<Rect> {
 template <>
 struct FieldTraits<Params> {
     static FieldType Make() { return detail::Simple<Params>(FieldKind::Params, "Params"); }
+};
+
+template <>
+struct FieldTraits<CallList> {
+    static FieldType Make() { return detail::Simple<CallList>(FieldKind::Calls, "CallList"); }
 };
 
 template <class E>

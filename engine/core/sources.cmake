@@ -1,5 +1,6 @@
 list(APPEND TESSEL_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CallList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Log.cpp
