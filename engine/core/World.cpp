@@ -24,6 +24,7 @@ World::World(Clocks::Settings clockSettings) : clocks_(clockSettings) {
 World::~World() {
     Quit();
     scheduler_.Clear();
+    systems_.clear();
     if (g_current == this) g_current = previous_;
 }
 

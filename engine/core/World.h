@@ -11,6 +11,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -81,6 +83,18 @@ public:
     bool IsSceneLoadPending() const { return !pendingScene_.empty(); }
     /// Raised after a scene's objects were created.
     Event<Scene, LoadSceneMode> sceneLoaded;
+
+    // ---- engine systems ----
+    /// This world's instance of an engine system the core does not know (tweens, for one), made on first use
+    /// as `T(World&)`. Systems go with the world, after its objects.
+    template <class T>
+    T& System() {
+        for (auto& [type, system] : systems_)
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(system.get());
+        auto made = std::shared_ptr<T>(new T(*this));
+        systems_.emplace_back(std::type_index(typeid(T)), made);
+        return *made;
+    }
 
     // ---- hooks ----
     int AddHook(FramePhase phase, std::function<void()> fn);
@@ -202,6 +216,7 @@ private:
     bool destroyingAll_ = false;
 
     World* previous_ = nullptr;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> systems_;
 };
 
 /// Game-facing scene calls.
