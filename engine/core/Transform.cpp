@@ -51,7 +51,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
-    OnParentChanged();
+    OnParentChanged(worldPositionStays);
     OnTransformChanged();
     World::Current().OnHierarchyChanged(gameObject(), wasActive);
 }

@@ -66,8 +66,9 @@ public:
 
 protected:
     /// Called after the local placement or the parent changed (RectTransform keeps its layout in step).
+    /// OnParentChanged comes first, then OnTransformChanged.
     virtual void OnTransformChanged() {}
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
 
 private:
     friend class GameObject;
