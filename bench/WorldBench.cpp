@@ -40,7 +40,8 @@ void BuildScene() {
     auto* board = GameObject::Create("Board");
     for (int i = 0; i < 500; ++i) {
         auto* go = GameObject::Create("s" + std::to_string(i), board->transform());
-        go->transform()->SetLocalPosition({static_cast<float>(i % 9) - 4, static_cast<float>(i / 9 % 9) - 4, 0});
+        go->transform()->SetLocalPosition(
+            {static_cast<float>(i % 9) - 4, static_cast<float>(i / 9 % 9) - 4, 0});
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = sprite;
         sr->sortingLayerName = i % 3 == 0 ? "Background" : "Item";

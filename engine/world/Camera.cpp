@@ -19,13 +19,18 @@ std::vector<ObjectId>& Registry() {
     return *ids;
 }
 
-bool Usable(const Camera* c) { return c && c->gameObject() && c->isActiveAndEnabled() && !c->IsDestroying(); }
+bool Usable(const Camera* c) {
+    return c && c->gameObject() && c->isActiveAndEnabled() && !c->IsDestroying();
+}
 
-float SafeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }
+float SafeDiv(float a, float b) {
+    return std::fabs(b) < 1e-12f ? 0.0f : a / b;
+}
 
 // Shake noise: a fixed value in [-1, 1] per (seed, sample, axis), so the offset depends on time alone.
 float Noise(uint32_t seed, int64_t sample, uint32_t axis) {
-    uint64_t z = (uint64_t{seed} << 32) ^ static_cast<uint64_t>(sample) * 0x9E3779B97F4A7C15ull ^ (uint64_t{axis} << 58);
+    uint64_t z = (uint64_t{seed} << 32) ^ static_cast<uint64_t>(sample) * 0x9E3779B97F4A7C15ull ^
+                 (uint64_t{axis} << 58);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
@@ -36,7 +41,9 @@ constexpr float kShakeSamplesPerSecond = 30;
 
 }  // namespace
 
-Camera::Camera() { Registry().push_back(GetInstanceID()); }
+Camera::Camera() {
+    Registry().push_back(GetInstanceID());
+}
 
 Camera::~Camera() {
     auto& ids = Registry();
@@ -50,7 +57,8 @@ void Camera::Describe(Reflect<Camera>& r) {
         .Field("rect", &Camera::rect);
 }
 
-// ---- finding cameras ----------------------------------------------------------------------------------------
+// ---- finding cameras
+// ----------------------------------------------------------------------------------------
 
 Camera* Camera::main() {
     Camera* first = nullptr;
@@ -69,11 +77,13 @@ std::vector<Camera*> Camera::allCameras() {
         auto* c = static_cast<Camera*>(ObjectRegistry::Resolve(id));
         if (Usable(c)) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
-// ---- view size ------------------------------------------------------------------------------------------------
+// ---- view size
+// ------------------------------------------------------------------------------------------------
 
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -82,8 +92,12 @@ Rect Camera::pixelRect() const {
     return Rect{x0 * w, y0 * h, std::max(0.0f, x1 - x0) * w, std::max(0.0f, y1 - y0) * h};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
@@ -91,12 +105,19 @@ float Camera::aspect() const {
     return pr.height > 0 ? pr.width / pr.height : 1.0f;
 }
 
-void Camera::SetAspect(float value) { aspect_ = value > 0 ? value : 0; }
-void Camera::ResetAspect() { aspect_ = 0; }
+void Camera::SetAspect(float value) {
+    aspect_ = value > 0 ? value : 0;
+}
+void Camera::ResetAspect() {
+    aspect_ = 0;
+}
 
-float Camera::halfHeight() const { return std::max(orthographicSize, 1e-6f); }
+float Camera::halfHeight() const {
+    return std::max(orthographicSize, 1e-6f);
+}
 
-// ---- conversions ----------------------------------------------------------------------------------------------
+// ---- conversions
+// ----------------------------------------------------------------------------------------------
 
 Vector3 Camera::viewCentre() const {
     Vector3 p = transform()->position();
@@ -108,7 +129,9 @@ Vector3 Camera::WorldToView(Vector3 world) const {
     return transform()->rotation().Inverse() * (world - viewCentre());
 }
 
-Vector3 Camera::ViewToWorld(Vector3 view) const { return viewCentre() + transform()->rotation() * view; }
+Vector3 Camera::ViewToWorld(Vector3 view) const {
+    return viewCentre() + transform()->rotation() * view;
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 v = WorldToView(world);
@@ -131,11 +154,16 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     return {SafeDiv(screen.x - pr.x, pr.width), SafeDiv(screen.y - pr.y, pr.height), screen.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
-// ---- shake ----------------------------------------------------------------------------------------------------
+// ---- shake
+// ----------------------------------------------------------------------------------------------------
 
 void Camera::Shake(Vector3 strength, float duration) {
     if (!(duration > 0)) {
@@ -148,7 +176,9 @@ void Camera::Shake(Vector3 strength, float duration) {
     shakeSeed_ = Random::Look().NextUInt();
 }
 
-void Camera::StopShake() { shakeDuration_ = 0; }
+void Camera::StopShake() {
+    shakeDuration_ = 0;
+}
 
 bool Camera::isShaking() const {
     return shakeDuration_ > 0 && World::Current().gameTime() - shakeStart_ < shakeDuration_;

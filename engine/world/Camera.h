@@ -22,16 +22,16 @@ public:
     ~Camera() override;
 
     // ---- fields ----
-    float orthographicSize = 5;                     // half the view height, world units
-    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};   // the screen's clear colour when this camera draws first
-    float depth = 0;                                // cameras draw in increasing depth
-    Rect rect{0, 0, 1, 1};                          // normalised viewport on the screen, origin bottom left
+    float orthographicSize = 5;                    // half the view height, world units
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};  // the screen's clear colour when this camera draws first
+    float depth = 0;                               // cameras draw in increasing depth
+    Rect rect{0, 0, 1, 1};                         // normalised viewport on the screen, origin bottom left
 
     static void Describe(Reflect<Camera>& r);
 
     // ---- finding cameras ----
-    /// The first enabled camera (active object, enabled component) tagged "MainCamera", else the first enabled
-    /// camera, in creation order; null when there is none. Do not keep the pointer across frames.
+    /// The first enabled camera (active object, enabled component) tagged "MainCamera", else the first
+    /// enabled camera, in creation order; null when there is none. Do not keep the pointer across frames.
     static Camera* main();
     /// Every enabled camera, by depth (creation order among equal depths).
     static std::vector<Camera*> allCameras();

@@ -9,7 +9,9 @@ void Collider2D::Describe(Reflect<Collider2D>& r) {
     r.Field("isTrigger", &Collider2D::isTrigger).Field("offset", &Collider2D::offset);
 }
 
-Vector2 Collider2D::worldCentre() const { return transform()->TransformPoint(offset); }
+Vector2 Collider2D::worldCentre() const {
+    return transform()->TransformPoint(offset);
+}
 
 const Renderer2D* Collider2D::drawOrderRenderer() const {
     if (auto* own = GetComponent<Renderer2D>()) return own;

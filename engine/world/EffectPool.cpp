@@ -8,7 +8,9 @@ EffectPool& EffectPool::Shared() {
 }
 
 namespace {
-bool Gone(GameObject* go) { return !go || go->IsDestroying(); }
+bool Gone(GameObject* go) {
+    return !go || go->IsDestroying();
+}
 
 GameObject* Activate(GameObject* go) {
     // Off and on again, so an effect still running from its last use starts over.

@@ -18,7 +18,9 @@ void LineRenderer::Describe(Reflect<LineRenderer>& r) {
         .Field("useWorldSpace", &LineRenderer::useWorldSpace);
 }
 
-void LineRenderer::SetPositionCount(int count) { positions.resize(count > 0 ? static_cast<size_t>(count) : 0); }
+void LineRenderer::SetPositionCount(int count) {
+    positions.resize(count > 0 ? static_cast<size_t>(count) : 0);
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= positionCount()) {
@@ -38,7 +40,8 @@ void LineRenderer::Draw(const ViewProjection& view, RenderQueue& queue) const {
     size_t n = positions.size();
     if (n < 2) return;
     std::vector<Vector3> world(n);
-    for (size_t i = 0; i < n; ++i) world[i] = useWorldSpace ? positions[i] : transform()->TransformPoint(positions[i]);
+    for (size_t i = 0; i < n; ++i)
+        world[i] = useWorldSpace ? positions[i] : transform()->TransformPoint(positions[i]);
 
     // Width and colour follow the distance along the line (the point index when it has no length).
     std::vector<float> along(n, 0);
@@ -47,7 +50,8 @@ void LineRenderer::Draw(const ViewProjection& view, RenderQueue& queue) const {
         along[i] = along[i - 1] + d.magnitude();
     }
     float total = along[n - 1];
-    for (size_t i = 0; i < n; ++i) along[i] = total > 0 ? along[i] / total : static_cast<float>(i) / static_cast<float>(n - 1);
+    for (size_t i = 0; i < n; ++i)
+        along[i] = total > 0 ? along[i] / total : static_cast<float>(i) / static_cast<float>(n - 1);
 
     std::vector<RenderVertex> left(n), right(n);
     Vector2 normal{0, 1};
@@ -65,7 +69,8 @@ void LineRenderer::Draw(const ViewProjection& view, RenderQueue& queue) const {
     DrawTriangles tri;
     tri.vertices.reserve((n - 1) * 6);
     for (size_t i = 0; i + 1 < n; ++i)
-        tri.vertices.insert(tri.vertices.end(), {left[i], left[i + 1], right[i + 1], left[i], right[i + 1], right[i]});
+        tri.vertices.insert(tri.vertices.end(),
+                            {left[i], left[i + 1], right[i + 1], left[i], right[i + 1], right[i]});
     RenderCommand cmd;
     cmd.triangles = std::move(tri);
     queue.commands.push_back(std::move(cmd));

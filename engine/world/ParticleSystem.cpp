@@ -52,7 +52,9 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kShortestCycle = 0.01f;  // a zero duration would never end a cycle
 
-float Pick(const ParticleRange& r) { return r.min == r.max ? r.min : Random::Look().Range(r.min, r.max); }
+float Pick(const ParticleRange& r) {
+    return r.min == r.max ? r.min : Random::Look().Range(r.min, r.max);
+}
 
 template <class Fn>
 void ForTree(ParticleSystem* root, Fn fn) {
@@ -61,7 +63,8 @@ void ForTree(ParticleSystem* root, Fn fn) {
 
 }  // namespace
 
-// ---- control ----------------------------------------------------------------------------------------------------
+// ---- control
+// ----------------------------------------------------------------------------------------------------
 
 void ParticleSystem::PlaySelf() {
     playing_ = true;
@@ -85,7 +88,9 @@ void ParticleSystem::Clear() {
     ForTree(this, [](ParticleSystem* ps) { ps->particles_.clear(); });
 }
 
-void ParticleSystem::Emit(int count) { EmitAt(count, 0); }
+void ParticleSystem::Emit(int count) {
+    EmitAt(count, 0);
+}
 
 void ParticleSystem::OnEnable() {
     // Enabling starts over, so an effect taken again from a pool plays from its beginning.
@@ -94,9 +99,12 @@ void ParticleSystem::OnEnable() {
     PlaySelf();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
-// ---- simulation -------------------------------------------------------------------------------------------------
+// ---- simulation
+// -------------------------------------------------------------------------------------------------
 
 void ParticleSystem::Advance(Particle& p, float dt) const {
     p.velocity.y -= kGravity * gravityModifier * dt;
@@ -193,7 +201,8 @@ float ParticleSystem::SizeOf(const Particle& p) const {
     return p.startSize * Mathf::Lerp(sizeOverLifetimeStart, sizeOverLifetimeEnd, p.age / p.lifetime);
 }
 
-// ---- drawing ------------------------------------------------------------------------------------------------------
+// ---- drawing
+// ------------------------------------------------------------------------------------------------------
 
 std::shared_ptr<Texture2D> ParticleSystem::DefaultTexture() {
     static std::shared_ptr<Texture2D> dot = [] {
@@ -202,7 +211,8 @@ std::shared_ptr<Texture2D> ParticleSystem::DefaultTexture() {
         t->name = "ParticleDot";
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
-                float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+                float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                      dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
                 float a = Mathf::Clamp01(1 - std::sqrt(dx * dx + dy * dy));
                 t->rgba[static_cast<size_t>(y * n + x) * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255));
             }
@@ -217,7 +227,8 @@ void ParticleSystem::Draw(const ViewProjection& view, RenderQueue& queue) const 
     Vector2 uv0{0, 0}, uv1{1, 1};
     if (sprite && sprite->texture && sprite->texture->width > 0 && sprite->texture->height > 0) {
         tri.texture = sprite->texture;
-        float tw = static_cast<float>(sprite->texture->width), th = static_cast<float>(sprite->texture->height);
+        float tw = static_cast<float>(sprite->texture->width),
+              th = static_cast<float>(sprite->texture->height);
         uv0 = {sprite->rect.x / tw, sprite->rect.y / th};
         uv1 = {(sprite->rect.x + sprite->rect.width) / tw, (sprite->rect.y + sprite->rect.height) / th};
     } else {

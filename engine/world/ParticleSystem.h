@@ -41,13 +41,15 @@ enum class ParticleShape {
 
 template <>
 struct EnumNames<ParticleShape> {
-    static std::vector<std::pair<long long, std::string>> Get() { return {{0, "Cone"}, {1, "Circle"}, {2, "Box"}}; }
+    static std::vector<std::pair<long long, std::string>> Get() {
+        return {{0, "Cone"}, {1, "Circle"}, {2, "Box"}};
+    }
 };
 
 struct Particle {
-    Vector2 position;   // local to the system's object
-    Vector2 velocity;   // local units per second
-    float age = 0;      // seconds lived
+    Vector2 position;  // local to the system's object
+    Vector2 velocity;  // local units per second
+    float age = 0;     // seconds lived
     float lifetime = 1;
     float startSize = 1;
     Color startColor = Color::white();
@@ -56,11 +58,11 @@ struct Particle {
 class ParticleSystem : public Renderer2D {
 public:
     // ---- timing and emission ----
-    float duration = 1;                  // seconds of one cycle
+    float duration = 1;  // seconds of one cycle
     bool looping = false;
-    bool playOnAwake = true;             // starts (from the beginning) whenever the component is enabled
+    bool playOnAwake = true;  // starts (from the beginning) whenever the component is enabled
     int maxParticles = 1000;
-    float rateOverTime = 0;              // particles per second while emitting
+    float rateOverTime = 0;  // particles per second while emitting
     std::vector<ParticleBurst> bursts;
 
     // ---- each particle's start ----
@@ -68,13 +70,13 @@ public:
     ParticleRange startSpeed{2};
     ParticleRange startSize{0.2f};
     Color startColor = Color::white();
-    float gravityModifier = 0;           // multiples of 9.81 world units/s^2 downward
+    float gravityModifier = 0;  // multiples of 9.81 world units/s^2 downward
 
     // ---- shape ----
     ParticleShape shape = ParticleShape::Cone;
-    float shapeAngle = 25;               // degrees (cone)
-    float shapeRadius = 0.5f;            // world units (cone base half width, circle radius)
-    Vector2 shapeBox{1, 1};              // world units (box)
+    float shapeAngle = 25;     // degrees (cone)
+    float shapeRadius = 0.5f;  // world units (cone base half width, circle radius)
+    Vector2 shapeBox{1, 1};    // world units (box)
 
     // ---- over the particle's life (multiplies the start values) ----
     bool colorOverLifetime = false;
@@ -85,7 +87,7 @@ public:
     float sizeOverLifetimeEnd = 0;
 
     // ---- look ----
-    std::shared_ptr<Sprite> sprite;      // null: a soft round dot
+    std::shared_ptr<Sprite> sprite;  // null: a soft round dot
 
     static void Describe(Reflect<ParticleSystem>& r);
 
@@ -133,8 +135,7 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     float time_ = 0;
-    float rateCarry_ = 0;   // fractional particles owed by the rate
-    bool cycleStarted_ = false;
+    float rateCarry_ = 0;  // fractional particles owed by the rate
 };
 
 }  // namespace engine

@@ -21,7 +21,8 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 worldPoint) {
     for (const auto& w : detail::CollectEnabled<Collider2D>()) {
         if (!w.component->OverlapPoint(worldPoint)) continue;
         const Renderer2D* r = w.component->drawOrderRenderer();
-        hits.push_back({w.component, r ? r->sortingLayerValue() : defaultLayer, r ? r->sortingOrder : 0, w.order});
+        hits.push_back(
+            {w.component, r ? r->sortingLayerValue() : defaultLayer, r ? r->sortingOrder : 0, w.order});
     }
     // Topmost first: the reverse of drawing order.
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {

@@ -22,12 +22,15 @@ void SortingLayer::SetLayers(const std::vector<std::string>& backToFront) {
     std::vector<std::string> names;
     for (const auto& n : backToFront)
         if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     S().names = std::move(names);
     S().reported.clear();
 }
 
-const std::vector<std::string>& SortingLayer::layers() { return S().names; }
+const std::vector<std::string>& SortingLayer::layers() {
+    return S().names;
+}
 
 int SortingLayer::GetLayerValueFromName(const std::string& name) {
     auto& s = S();
@@ -39,6 +42,8 @@ int SortingLayer::GetLayerValueFromName(const std::string& name) {
     return static_cast<int>(it - s.names.begin());
 }
 
-void SortingLayer::Reset() { S() = LayerState{}; }
+void SortingLayer::Reset() {
+    S() = LayerState{};
+}
 
 }  // namespace engine

@@ -46,7 +46,9 @@ void FitBorders(float& a, float& b, float extent) {
 }
 
 // A slice with no extent (a zero border, or borders that meet) is not drawn.
-bool Flat(float a, float b) { return std::fabs(b - a) <= 1e-6f * std::max(1.0f, std::fabs(a)); }
+bool Flat(float a, float b) {
+    return std::fabs(b - a) <= 1e-6f * std::max(1.0f, std::fabs(a));
+}
 
 }  // namespace
 
@@ -54,8 +56,10 @@ void SpriteRenderer::Draw(const ViewProjection& view, RenderQueue& queue) const 
     if (!sprite) return;
     const Sprite& s = *sprite;
     float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100;
-    float tw = s.texture && s.texture->width > 0 ? static_cast<float>(s.texture->width) : std::max(s.rect.width, 1.0f);
-    float th = s.texture && s.texture->height > 0 ? static_cast<float>(s.texture->height) : std::max(s.rect.height, 1.0f);
+    float tw = s.texture && s.texture->width > 0 ? static_cast<float>(s.texture->width)
+                                                 : std::max(s.rect.width, 1.0f);
+    float th = s.texture && s.texture->height > 0 ? static_cast<float>(s.texture->height)
+                                                  : std::max(s.rect.height, 1.0f);
     float u0 = s.rect.x / tw, u1 = (s.rect.x + s.rect.width) / tw;
     float vTop = s.rect.y / th, vBottom = (s.rect.y + s.rect.height) / th;
 
@@ -95,9 +99,13 @@ void SpriteRenderer::Draw(const ViewProjection& view, RenderQueue& queue) const 
         if (Flat(rows.pos[j], rows.pos[j + 1])) continue;
         for (int i = 0; i + 1 < cols.count; ++i) {
             if (Flat(cols.pos[i], cols.pos[i + 1])) continue;
-            RenderVertex tl{local.Project({cols.pos[i], rows.pos[j + 1], 0}), {cols.tex[i], rows.tex[j + 1]}, color};
-            RenderVertex tr{local.Project({cols.pos[i + 1], rows.pos[j + 1], 0}), {cols.tex[i + 1], rows.tex[j + 1]}, color};
-            RenderVertex br{local.Project({cols.pos[i + 1], rows.pos[j], 0}), {cols.tex[i + 1], rows.tex[j]}, color};
+            RenderVertex tl{
+                local.Project({cols.pos[i], rows.pos[j + 1], 0}), {cols.tex[i], rows.tex[j + 1]}, color};
+            RenderVertex tr{local.Project({cols.pos[i + 1], rows.pos[j + 1], 0}),
+                            {cols.tex[i + 1], rows.tex[j + 1]},
+                            color};
+            RenderVertex br{
+                local.Project({cols.pos[i + 1], rows.pos[j], 0}), {cols.tex[i + 1], rows.tex[j]}, color};
             RenderVertex bl{local.Project({cols.pos[i], rows.pos[j], 0}), {cols.tex[i], rows.tex[j]}, color};
             tri.vertices.insert(tri.vertices.end(), {tl, tr, br, tl, br, bl});
         }

@@ -19,12 +19,12 @@ struct EnumNames<SpriteDrawMode> {
 
 class SpriteRenderer : public Renderer2D {
 public:
-    std::shared_ptr<Sprite> sprite;      // null draws nothing
-    Color color = Color::white();        // tinted into the sprite; tweens fade it by the name "color"
+    std::shared_ptr<Sprite> sprite;  // null draws nothing
+    Color color = Color::white();    // tinted into the sprite; tweens fade it by the name "color"
     bool flipX = false;
     bool flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-    Vector2 size{1, 1};                  // world units, for sliced drawing
+    Vector2 size{1, 1};  // world units, for sliced drawing
 
     static void Describe(Reflect<SpriteRenderer>& r);
     void Draw(const ViewProjection& view, RenderQueue& queue) const override;

@@ -34,7 +34,8 @@ void CullLast(RenderQueue& queue, size_t index, const ViewProjection& view) {
         lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
         hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
     }
-    if (!view.Overlaps(lo, hi)) queue.commands.erase(queue.commands.begin() + static_cast<std::ptrdiff_t>(index));
+    if (!view.Overlaps(lo, hi))
+        queue.commands.erase(queue.commands.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 }  // namespace
@@ -50,7 +51,9 @@ void WorldRenderPass::Detach() {
     g_passId = 0;
 }
 
-bool WorldRenderPass::attached() { return g_passId != 0; }
+bool WorldRenderPass::attached() {
+    return g_passId != 0;
+}
 
 void WorldRenderPass::Build(RenderQueue& queue) {
     std::vector<Camera*> cameras = Camera::allCameras();

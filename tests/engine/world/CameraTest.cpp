@@ -32,8 +32,9 @@ struct ViewCase {
 };
 
 const ViewCase kViews[] = {
-    {1080, 1920, 5, {0, 0, -10}, 0},  {1080, 1920, 10, {3.5f, -2, -10}, 0}, {1920, 1080, 8, {0, 0, -10}, 0},
-    {1920, 1080, 8, {-7, 4.25f, -3}, 0}, {800, 600, 2.5f, {1, 1, -10}, 0},  {1080, 1920, 5, {2, 1, -10}, 30},
+    {1080, 1920, 5, {0, 0, -10}, 0},  {1080, 1920, 10, {3.5f, -2, -10}, 0},
+    {1920, 1080, 8, {0, 0, -10}, 0},  {1920, 1080, 8, {-7, 4.25f, -3}, 0},
+    {800, 600, 2.5f, {1, 1, -10}, 0}, {1080, 1920, 5, {2, 1, -10}, 30},
 };
 
 TEST(CameraTest, ConversionsRoundTripAndMeetTheScreenEdges) {
@@ -45,21 +46,24 @@ TEST(CameraTest, ConversionsRoundTripAndMeetTheScreenEdges) {
         std::string what = std::to_string(v.width) + "x" + std::to_string(v.height) + " size " +
                            std::to_string(v.size) + " rot " + std::to_string(v.rotationZ);
 
-        for (Vector3 p : {Vector3{0, 0, 0}, Vector3{1.25f, -3, 0}, Vector3{-6, 7.5f, 2}, v.position + Vector3{0.5f, 0.5f, 12}}) {
+        for (Vector3 p : {Vector3{0, 0, 0}, Vector3{1.25f, -3, 0}, Vector3{-6, 7.5f, 2},
+                          v.position + Vector3{0.5f, 0.5f, 12}}) {
             Vector3 screen = cam->WorldToScreenPoint(p);
             ExpectNear(cam->ScreenToWorldPoint(screen), p, 2e-3f, what + " screen");
             ExpectNear(cam->ViewportToWorldPoint(cam->WorldToViewportPoint(p)), p, 2e-3f, what + " viewport");
-            ExpectNear(cam->ScreenToViewportPoint(screen), cam->WorldToViewportPoint(p), 1e-4f, what + " s->v");
+            ExpectNear(cam->ScreenToViewportPoint(screen), cam->WorldToViewportPoint(p), 1e-4f,
+                       what + " s->v");
             EXPECT_NEAR(screen.z, p.z - v.position.z, 1e-3f) << what;
         }
         // The camera's own position is the screen centre; one orthographic size up is the top edge.
-        ExpectNear(cam->WorldToScreenPoint(v.position), {v.width / 2.0f, v.height / 2.0f, 0}, 1e-2f, what + " centre");
+        ExpectNear(cam->WorldToScreenPoint(v.position), {v.width / 2.0f, v.height / 2.0f, 0}, 1e-2f,
+                   what + " centre");
         if (v.rotationZ == 0) {
             ExpectNear(cam->WorldToScreenPoint(v.position + Vector3{0, v.size, 0}),
                        {v.width / 2.0f, static_cast<float>(v.height), 0}, 1e-2f, what + " top");
             float halfWidth = v.size * v.width / v.height;
-            ExpectNear(cam->WorldToViewportPoint(v.position + Vector3{-halfWidth, -v.size, 0}), {0, 0, 0}, 1e-4f,
-                       what + " bottom left");
+            ExpectNear(cam->WorldToViewportPoint(v.position + Vector3{-halfWidth, -v.size, 0}), {0, 0, 0},
+                       1e-4f, what + " bottom left");
         }
         EXPECT_NEAR(cam->aspect(), static_cast<float>(v.width) / v.height, 1e-6f) << what;
     }

@@ -31,11 +31,11 @@ TEST(ParticleSystemTest, BurstsEmitTheirCountOncePerCycle) {
     };
     const Case cases[] = {
         {{{0, 12}}, 1, false, 0.5, 12},
-        {{{0, 12}}, 1, false, 1.5, 12},             // no second cycle
-        {{{0, 5}, {0.25f, 7}}, 1, false, 0.2, 5},   // the second burst has not come yet
+        {{{0, 12}}, 1, false, 1.5, 12},            // no second cycle
+        {{{0, 5}, {0.25f, 7}}, 1, false, 0.2, 5},  // the second burst has not come yet
         {{{0, 5}, {0.25f, 7}}, 1, false, 0.3, 12},
-        {{{0, 4}}, 0.5f, true, 1.2, 12},            // cycles starting at 0, 0.5 and 1.0
-        {{{0, 3000}}, 1, false, 0.1, 1000},         // capped by maxParticles
+        {{{0, 4}}, 0.5f, true, 1.2, 12},     // cycles starting at 0, 0.5 and 1.0
+        {{{0, 3000}}, 1, false, 0.1, 1000},  // capped by maxParticles
     };
     for (const Case& c : cases) {
         engine::testing::Harness h;

@@ -51,7 +51,8 @@ TEST_F(Physics2DTest, TopmostBySortingLayerThenOrderThenHierarchy) {
     const Case cases[] = {
         {{{"a", "Default", 5}, {"b", "Item", 0}, {"c", "Default", 0}}, {"b", "a", "c"}},
         {{{"a", "Effect", -3}, {"b", "Item", 40}, {"c", "Background", 99}}, {"a", "b", "c"}},
-        {{{"a", "Default", 1}, {"b", "Default", 1}, {"c", "Default", 1}}, {"c", "b", "a"}},  // later drawn is on top
+        {{{"a", "Default", 1}, {"b", "Default", 1}, {"c", "Default", 1}},
+         {"c", "b", "a"}},  // later drawn is on top
         {{{"a", "NoSuchLayer", 2}, {"b", "Default", 1}, {"c", "Background", 7}}, {"a", "b", "c"}},
     };
     for (const Case& c : cases) {
@@ -82,8 +83,8 @@ TEST_F(Physics2DTest, BoxesFollowScaleRotationAndOffset) {
         Vector2 point;
         bool hit;
     };
-    const Probe upright[] = {{{0, 1.9f}, true},   {{0.45f, -1.95f}, true}, {{1.9f, 0}, false},
-                             {{0.6f, 0}, false},  {{0, 2.1f}, false},      {{-0.49f, 1.99f}, true}};
+    const Probe upright[] = {{{0, 1.9f}, true},  {{0.45f, -1.95f}, true}, {{1.9f, 0}, false},
+                             {{0.6f, 0}, false}, {{0, 2.1f}, false},      {{-0.49f, 1.99f}, true}};
     for (const Probe& p : upright)
         EXPECT_EQ(box->OverlapPoint(p.point), p.hit) << p.point.x << "," << p.point.y;
 
@@ -99,8 +100,10 @@ TEST_F(Physics2DTest, BoxesFollowScaleRotationAndOffset) {
     BoxCollider2D* diamond = Box("diamond", {1, 1}, parent->transform());
     diamond->transform()->SetLocalEulerAngles({0, 0, 45});
     const float reach = 1.5f * std::sqrt(2.0f);  // centre to corner, in world units
-    const Probe turned[] = {{{10 + reach - 0.05f, 0}, true}, {{10 + reach + 0.05f, 0}, false},
-                            {{10, reach - 0.05f}, true},     {{11.4f, 1.4f}, false},
+    const Probe turned[] = {{{10 + reach - 0.05f, 0}, true},
+                            {{10 + reach + 0.05f, 0}, false},
+                            {{10, reach - 0.05f}, true},
+                            {{11.4f, 1.4f}, false},
                             {{11, 1}, true}};
     for (const Probe& p : turned)
         EXPECT_EQ(diamond->OverlapPoint(p.point), p.hit) << p.point.x << "," << p.point.y;
@@ -123,8 +126,9 @@ TEST_F(Physics2DTest, CirclesStayRoundUnderScale) {
         Vector2 point;
         bool hit;
     };
-    const Probe probes[] = {{{2, 1}, true},     {{2.95f, 1}, true}, {{2, 1.95f}, true}, {{2, 2.05f}, false},
-                            {{1.25f, 1.6f}, true}, {{1.2f, 1.7f}, false}, {{0.9f, 1}, false}};
+    const Probe probes[] = {{{2, 1}, true},      {{2.95f, 1}, true},    {{2, 1.95f}, true},
+                            {{2, 2.05f}, false}, {{1.25f, 1.6f}, true}, {{1.2f, 1.7f}, false},
+                            {{0.9f, 1}, false}};
     for (const Probe& p : probes)
         EXPECT_EQ(circle->OverlapPoint(p.point), p.hit) << p.point.x << "," << p.point.y;
     EXPECT_EQ(Physics2D::OverlapPoint({2.5f, 1.5f}), circle);

@@ -141,7 +141,7 @@ TEST_F(WorldRenderPassTest, PivotPlacesTheSpriteAndFlipsMirrorTheTexture) {
 
     struct Case {
         bool flipX, flipY;
-        Box2 where;        // expected bounds
+        Box2 where;         // expected bounds
         Vector2 topLeftUv;  // texture coordinate drawn at the top left corner
     };
     const Case cases[] = {
@@ -156,7 +156,8 @@ TEST_F(WorldRenderPassTest, PivotPlacesTheSpriteAndFlipsMirrorTheTexture) {
         RenderQueue q = Render();
         ASSERT_EQ(q.commands.size(), 1u);
         Box2 b = BoundsOf(q.commands[0]);
-        std::string what = std::string("flipX ") + (c.flipX ? "on" : "off") + " flipY " + (c.flipY ? "on" : "off");
+        std::string what =
+            std::string("flipX ") + (c.flipX ? "on" : "off") + " flipY " + (c.flipY ? "on" : "off");
         EXPECT_NEAR(b.min.x, c.where.min.x, 0.01f) << what;
         EXPECT_NEAR(b.min.y, c.where.min.y, 0.01f) << what;
         EXPECT_NEAR(b.max.x, c.where.max.x, 0.01f) << what;
@@ -183,7 +184,10 @@ TEST_F(WorldRenderPassTest, SortingLayerOrderAndHierarchyDecideCommandOrder) {
     };
     const Case cases[] = {
         {{{"a", "Default", 0, -1}, {"b", "Default", -1, -1}, {"c", "Default", 2, -1}}, {"b", "a", "c"}},
-        {{{"a", "Effect", 0, -1}, {"b", "Background", 10, -1}, {"c", "Item", -5, -1}, {"d", "Default", 0, -1}},
+        {{{"a", "Effect", 0, -1},
+          {"b", "Background", 10, -1},
+          {"c", "Item", -5, -1},
+          {"d", "Default", 0, -1}},
          {"b", "d", "c", "a"}},
         // Equal keys: depth first through the hierarchy, so a child follows its parent, before later roots.
         {{{"root1", "Default", 0, -1}, {"root2", "Default", 0, -1}, {"child", "Default", 0, 0}},
@@ -232,7 +236,7 @@ TEST_F(WorldRenderPassTest, HiddenAndOffScreenRenderersAreLeftOut) {
 
 TEST_F(WorldRenderPassTest, SlicedSpritesKeepTheirBorders) {
     Screen::SetSize(1000, 1000);
-    MakeCamera(5);  // 100 pixels per unit
+    MakeCamera(5);                          // 100 pixels per unit
     auto sprite = MakeSprite(60, 60, 100);  // 0.6 units, borders of 20 pixels = 0.2 units
     sprite->border[0] = sprite->border[1] = sprite->border[2] = sprite->border[3] = 20;
     SpriteRenderer* sr = MakeSpriteObject("panel", sprite);

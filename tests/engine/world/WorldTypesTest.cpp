@@ -22,13 +22,20 @@ TEST(WorldTypesTest, ComponentsAreCreatableByNameWithTheirFields) {
         FieldKind kind;
     };
     const Case cases[] = {
-        {"SpriteRenderer", "color", FieldKind::Color},        {"SpriteRenderer", "sprite", FieldKind::Asset},
-        {"SpriteRenderer", "sortingOrder", FieldKind::Int},   {"SpriteRenderer", "drawMode", FieldKind::Enum},
-        {"LineRenderer", "positions", FieldKind::List},       {"LineRenderer", "sortingLayerName", FieldKind::String},
-        {"ParticleSystem", "bursts", FieldKind::List},        {"ParticleSystem", "startLifetime", FieldKind::Struct},
-        {"ParticleSystem", "shape", FieldKind::Enum},         {"Camera", "orthographicSize", FieldKind::Float},
-        {"BoxCollider2D", "size", FieldKind::Vector2},        {"BoxCollider2D", "offset", FieldKind::Vector2},
-        {"CircleCollider2D", "radius", FieldKind::Float},     {"CircleCollider2D", "isTrigger", FieldKind::Bool},
+        {"SpriteRenderer", "color", FieldKind::Color},
+        {"SpriteRenderer", "sprite", FieldKind::Asset},
+        {"SpriteRenderer", "sortingOrder", FieldKind::Int},
+        {"SpriteRenderer", "drawMode", FieldKind::Enum},
+        {"LineRenderer", "positions", FieldKind::List},
+        {"LineRenderer", "sortingLayerName", FieldKind::String},
+        {"ParticleSystem", "bursts", FieldKind::List},
+        {"ParticleSystem", "startLifetime", FieldKind::Struct},
+        {"ParticleSystem", "shape", FieldKind::Enum},
+        {"Camera", "orthographicSize", FieldKind::Float},
+        {"BoxCollider2D", "size", FieldKind::Vector2},
+        {"BoxCollider2D", "offset", FieldKind::Vector2},
+        {"CircleCollider2D", "radius", FieldKind::Float},
+        {"CircleCollider2D", "isTrigger", FieldKind::Bool},
     };
     for (const Case& c : cases) {
         const TypeInfo* info = TypeRegistry::Find(c.type);
@@ -57,7 +64,8 @@ TEST(WorldTypesTest, SortingLayersKeepTheDeclaredOrderAndAlwaysHoldDefault) {
     SortingLayer::SetLayers({"Background", "Item", "Effect", "Item"});
     EXPECT_EQ(SortingLayer::layers(), (std::vector<std::string>{"Default", "Background", "Item", "Effect"}));
     SortingLayer::SetLayers({"Background", "Default", "Item", "Effect", "UI"});
-    EXPECT_LT(SortingLayer::GetLayerValueFromName("Background"), SortingLayer::GetLayerValueFromName("Default"));
+    EXPECT_LT(SortingLayer::GetLayerValueFromName("Background"),
+              SortingLayer::GetLayerValueFromName("Default"));
     EXPECT_LT(SortingLayer::GetLayerValueFromName("Effect"), SortingLayer::GetLayerValueFromName("UI"));
     EXPECT_EQ(SortingLayer::GetLayerValueFromName("Nope"), SortingLayer::GetLayerValueFromName("Default"));
     EXPECT_EQ(SortingLayer::GetLayerValueFromName("Nope"), 1);
