@@ -7,7 +7,7 @@ cut at 45 degrees so it meets the neighbouring cell's border in a mitre, corner 
 
 import draw
 import geom
-from palette import TILE_LIGHT, TILE_DARK, WHITE, BROWN, BROWN_DARK, GREY, GREY_DARK, darker, lighter, mix
+from palette import TILE_LIGHT, TILE_DARK, WHITE, BROWN_DARK, darker, lighter, mix
 from sprite import Sprite
 from svg import Svg, path_d
 

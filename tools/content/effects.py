@@ -4,9 +4,9 @@ import math
 
 import draw
 import geom
-from palette import COOKIES, COOKIE_COLOUR, WHITE, GOLD, darker, lighter
+from palette import COOKIES, COOKIE_COLOUR, WHITE, GOLD, darker
 from sprite import Sprite
-from svg import Svg, path_d
+from svg import Svg
 
 
 def soft_dot():

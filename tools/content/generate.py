@@ -33,8 +33,9 @@ def all_sprites():
     import board
     import effects
     import pieces
+    import screens
     import ui
-    return pieces.sprites() + board.sprites() + effects.sprites() + ui.sprites()
+    return pieces.sprites() + board.sprites() + effects.sprites() + ui.sprites() + screens.sprites()
 
 
 def all_sounds():

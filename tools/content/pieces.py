@@ -8,7 +8,7 @@ import math
 
 import draw
 import geom
-from palette import (COOKIES, COOKIE_COLOUR, COOKIE_NAMES, COOKIE_SHAPE, WHITE, INK, BROWN, BROWN_DARK,
+from palette import (COOKIES, COOKIE_COLOUR, COOKIE_NAMES, COOKIE_SHAPE, WHITE, INK, BROWN,
                      CHOCOLATE, CHOCOLATE_DARK, GOLD, GOLD_DARK, darker, lighter, mix)
 from sprite import Sprite
 from svg import Svg, path_d

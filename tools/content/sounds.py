@@ -8,6 +8,9 @@ from synth import Buffer, gate, noise, note, tone
 
 RATE = 22050
 MUSIC_RATE = 11025
+# Peak levels: frequent small sounds sit below the big moments.
+SOFT = 0.45
+QUIET = 0.55
 
 
 class Clip:
@@ -51,12 +54,12 @@ def arpeggio(names, step, length, wave="bell", decay=0.18, gain=1.0, at=0.0):
 
 def swap():
     return make(0.16, [(0, T(0.14, 520, 820, wave="soft", decay=0.06), 0.8),
-                       (0, N(0.14, 1, cutoff=1500, sweep_to=5000, decay=0.05), 0.4)])
+                       (0, N(0.14, 1, cutoff=1500, sweep_to=5000, decay=0.05), 0.25)], QUIET)
 
 
 def swap_back():
     return make(0.26, [(0, T(0.11, 760, 520, wave="soft", decay=0.05), 0.8),
-                       (0.11, T(0.14, 620, 430, wave="soft", decay=0.06), 0.7)])
+                       (0.11, T(0.14, 620, 430, wave="soft", decay=0.06), 0.7)], QUIET)
 
 
 def cookie_crush():
@@ -95,7 +98,7 @@ def rainbow_explode():
 
 
 def drop():
-    return make(0.1, [(0, T(0.09, 620, 340, decay=0.03), 1.0)])
+    return make(0.1, [(0, T(0.09, 620, 340, decay=0.03), 1.0)], SOFT)
 
 
 def waffle_explode():
@@ -104,7 +107,7 @@ def waffle_explode():
 
 
 def collect_target():
-    return make(0.18, [(0, T(0.16, 880, 1320, wave="soft", decay=0.07), 1.0)])
+    return make(0.18, [(0, T(0.16, 880, 1320, wave="soft", decay=0.07), 1.0)], QUIET)
 
 
 def cage_explode():
@@ -169,7 +172,7 @@ def star(n):
 
 def button_click():
     return make(0.06, [(0, T(0.05, 1300, 900, decay=0.012), 1.0),
-                       (0, N(0.02, 15, cutoff=6000, decay=0.005), 0.3)])
+                       (0, N(0.02, 15, cutoff=6000, decay=0.005), 0.3)], SOFT)
 
 
 def popup_target():
@@ -203,11 +206,11 @@ def level_skipped():
 
 
 def coin_pay():
-    return make(0.3, arpeggio(["E6", "B5"], 0.08, 0.2, decay=0.07))
+    return make(0.3, arpeggio(["E6", "B5"], 0.08, 0.2, decay=0.07), QUIET)
 
 
 def coin_add():
-    return make(0.32, arpeggio(["B5", "E6"], 0.07, 0.24, decay=0.08))
+    return make(0.32, arpeggio(["B5", "E6"], 0.07, 0.24, decay=0.08), QUIET)
 
 
 # --- Boosters -------------------------------------------------------------------------------------

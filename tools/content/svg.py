@@ -110,6 +110,17 @@ class Svg:
         self._depth -= 1
         self._body.append("  " * (self._depth + 1) + "</g>")
 
+    def nest(self, inner, x, y, scale):
+        """Draws another picture's body inside this one, moved and scaled. The inner picture may not use
+        gradients: their ids would clash and their defs would land after the outer body began."""
+        text = inner.text()
+        if "<defs>" in text:
+            raise ValueError("nested pictures may not use gradients")
+        self.begin_group(f"translate({num(x)} {num(y)}) scale({scale:.4f})")
+        for line in text.split("\n")[1:-2]:
+            self._body.append("  " * (self._depth + 1) + line.strip())
+        self.end_group()
+
     # Shorthands.
     def rect(self, x, y, w, h, fill, rx=None, **kw):
         self.add("rect", x=x, y=y, width=w, height=h, rx=rx, ry=rx, fill=fill, **kw)

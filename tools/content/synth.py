@@ -131,15 +131,17 @@ def noise(rate, seconds, seed, cutoff=4000.0, highpass=0.0, attack=0.002, decay=
     rng = Rng(seed)
     env = envelope(n, rate, attack, decay, release)
     out = [0.0] * n
-    low = 0.0
+    low = low2 = 0.0
     prev_in = 0.0
     hp = 0.0
     for i in range(n):
         c = cutoff if sweep_to is None else cutoff * (sweep_to / cutoff) ** (i / n)
         k = 1 - math.exp(-TAU * c / rate)
         x = rng.random() * 2 - 1
+        # Two one-pole stages: a 12 dB per octave slope, so a low cutoff rumbles instead of hissing.
         low += k * (x - low)
-        v = low
+        low2 += k * (low - low2)
+        v = low2
         if highpass:
             a = math.exp(-TAU * highpass / rate)
             hp = a * (hp + v - prev_in)
