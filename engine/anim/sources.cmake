@@ -1,0 +1,5 @@
+list(APPEND TESSEL_ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AnimationClip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Animator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimatorController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimTypes.cpp)

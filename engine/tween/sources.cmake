@@ -1,0 +1,15 @@
+list(APPEND TESSEL_ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Ease.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NamedTweens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReflectedField.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Tween.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TweenEngine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TweenNode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Tweens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TweenTypes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiAlphaTween.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiColorTween.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiMoveTween.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiScaleTween.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiSizeTween.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiTween.cpp)
