@@ -20,7 +20,7 @@ int FrameAt(double seconds) {
     return std::max(1, static_cast<int>(std::ceil(seconds / kFrame - 1e-4)));
 }
 
-// A popup: "Open" scales up in 0.3 s and then idles; "Close" fades the panel out in 0.2 s and hides the
+// A popup: "Open" scales up in 0.29 s (not a whole number of frames) and then idles; "Close" fades the panel out in 0.2 s and hides the
 // title; "Pulse" loops; a trigger or a bool moves between them.
 const char* kPopup = R"({
   "parameters": [ {"name": "Close", "type": "trigger"}, {"name": "Pressed", "type": "trigger"},
@@ -31,7 +31,7 @@ const char* kPopup = R"({
       "transitions": [ {"to": "Close", "when": [ {"trigger": "Close"} ]},
                        {"to": "Pulse", "when": [ {"bool": "Busy", "is": true} ]} ] },
     { "name": "Open",
-      "clip": { "tracks": [ { "property": "scale", "keys": [ [0, 0, 0, 1], [0.3, 1, 1, 1] ] } ] },
+      "clip": { "tracks": [ { "property": "scale", "keys": [ [0, 0, 0, 1], [0.29, 1, 1, 1] ] } ] },
       "transitions": [ {"to": "Idle", "exitTime": 1}, {"to": "Close", "when": [ {"trigger": "Close"} ]} ] },
     { "name": "Close", "speed": 2,
       "clip": { "length": 0.4, "tracks": [
@@ -88,19 +88,19 @@ TEST_F(AnimatorTest, EnablingEntersTheDefaultStateAndAppliesItsFirstPose) {
 
 TEST_F(AnimatorTest, ClipPlaysOnGameTimeAndExitTimeMovesOnWithTheTimeLeftOver) {
     Animator* a = MakePopup();
-    h.Step(FrameAt(0.15));
-    EXPECT_NEAR(a->transform()->localScale().x, 0.5f, 1e-3);
-    EXPECT_NEAR(a->normalizedTime(), 0.5f, 1e-3);
-    h.Step(FrameAt(0.3) - FrameAt(0.15) - 1);
+    h.Step(9);
+    EXPECT_NEAR(a->transform()->localScale().x, 9 * kFrame / 0.29, 1e-4);
+    EXPECT_NEAR(a->normalizedTime(), 9 * kFrame / 0.29, 1e-4);
+    h.Step(FrameAt(0.29) - 9 - 1);
     EXPECT_EQ(a->GetCurrentStateName(), "Open");
     h.Step();
     EXPECT_EQ(a->GetCurrentStateName(), "Idle") << "exit time 1 reached";
-    EXPECT_EQ(a->transform()->localScale(), (Vector3{1, 1, 1}));
-    h.Step(FrameAt(1.3) - FrameAt(0.3));
-    // Idle's one-second loop began at 0.3 s, so 1.3 s is one whole play.
-    EXPECT_NEAR(a->normalizedTime(), 1.0f, 1e-3) << "the whole part counts finished plays";
+    EXPECT_EQ(a->transform()->localScale(), (Vector3{1, 1, 1})) << "the clip ends on its last key";
+    // Open ended at 0.29 s inside frame 18 (0.3 s): Idle's one-second loop began with 0.01 s already run.
+    h.Step(60);
+    EXPECT_NEAR(a->normalizedTime(), 1.01f, 1e-4) << "the whole part counts finished plays";
     h.Step(30);
-    EXPECT_NEAR(a->normalizedTime(), 1.5f, 1e-3) << "a looping state keeps counting";
+    EXPECT_NEAR(a->normalizedTime(), 1.51f, 1e-4) << "a looping state keeps counting";
 }
 
 TEST_F(AnimatorTest, TriggersMoveOnceAndAreConsumed) {
@@ -166,11 +166,12 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAndUnknownNamesAreLogged) {
 TEST_F(AnimatorTest, SpeedDisablingAndReenabling) {
     Animator* a = MakePopup();
     a->speed = 0.5f;
-    h.Step(FrameAt(0.3));
-    EXPECT_NEAR(a->normalizedTime(), 0.5f, 1e-3) << "half speed";
+    h.Step(12);
+    float half = static_cast<float>(12 * kFrame * 0.5 / 0.29);
+    EXPECT_NEAR(a->normalizedTime(), half, 1e-4) << "half speed";
     a->SetEnabled(false);
     h.Step(60);
-    EXPECT_NEAR(a->normalizedTime(), 0.5f, 1e-3) << "a disabled animator holds";
+    EXPECT_NEAR(a->normalizedTime(), half, 1e-4) << "a disabled animator holds";
     a->SetEnabled(true);
     EXPECT_EQ(a->GetCurrentStateName(), "Open");
     EXPECT_EQ(a->normalizedTime(), 0.0f) << "enabling starts over from the default state";
