@@ -20,8 +20,8 @@ int FrameAt(double seconds) {
     return std::max(1, static_cast<int>(std::ceil(seconds / kFrame - 1e-4)));
 }
 
-// A popup: "Open" scales up in 0.29 s (not a whole number of frames) and then idles; "Close" fades the panel out in 0.2 s and hides the
-// title; "Pulse" loops; a trigger or a bool moves between them.
+// A popup: "Open" scales up in 0.29 s (not a whole number of frames) and then idles; "Close" fades the panel
+// out in 0.2 s and hides the title; "Pulse" loops; a trigger or a bool moves between them.
 const char* kPopup = R"({
   "parameters": [ {"name": "Close", "type": "trigger"}, {"name": "Pressed", "type": "trigger"},
                   {"name": "Busy", "type": "bool"} ],
