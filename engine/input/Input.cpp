@@ -60,9 +60,13 @@ State& S() {
     return *s;
 }
 
-bool Valid(int code) { return code >= 0 && code < kKeyCount; }
+bool Valid(int code) {
+    return code >= 0 && code < kKeyCount;
+}
 
-bool HeldK(KeyCode k) { return S().held[static_cast<int>(k)]; }
+bool HeldK(KeyCode k) {
+    return S().held[static_cast<int>(k)];
+}
 
 float KeyAxis(const std::string& name) {
     float v = 0;
@@ -196,7 +200,8 @@ public:
         std::vector<std::string> joysticks = s.joysticks;
         s = State{};
         s.joysticks = joysticks;
-        world.AddHook(FramePhase::Input, [&world] { BuildFrame(static_cast<float>(world.unscaledDeltaTime())); });
+        world.AddHook(FramePhase::Input,
+                      [&world] { BuildFrame(static_cast<float>(world.unscaledDeltaTime())); });
     }
 };
 
@@ -209,24 +214,48 @@ void Feed(Fed fed) {
 
 // ---- Input ------------------------------------------------------------------------------------------------
 
-void Input::Attach() { World::Current().System<InputSystem>(); }
+void Input::Attach() {
+    World::Current().System<InputSystem>();
+}
 
-bool Input::GetKey(KeyCode key) { return Valid(static_cast<int>(key)) && S().held[static_cast<int>(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return Valid(static_cast<int>(key)) && S().down[static_cast<int>(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return Valid(static_cast<int>(key)) && S().up[static_cast<int>(key)]; }
-bool Input::anyKeyDown() { return S().anyDown; }
+bool Input::GetKey(KeyCode key) {
+    return Valid(static_cast<int>(key)) && S().held[static_cast<int>(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return Valid(static_cast<int>(key)) && S().down[static_cast<int>(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return Valid(static_cast<int>(key)) && S().up[static_cast<int>(key)];
+}
+bool Input::anyKeyDown() {
+    return S().anyDown;
+}
 
 namespace {
-int MouseCode(int button) { return button >= 0 && button <= 2 ? static_cast<int>(KeyCode::Mouse0) + button : -1; }
+int MouseCode(int button) {
+    return button >= 0 && button <= 2 ? static_cast<int>(KeyCode::Mouse0) + button : -1;
+}
 }  // namespace
 
-bool Input::GetMouseButton(int button) { return MouseCode(button) >= 0 && S().held[MouseCode(button)]; }
-bool Input::GetMouseButtonDown(int button) { return MouseCode(button) >= 0 && S().down[MouseCode(button)]; }
-bool Input::GetMouseButtonUp(int button) { return MouseCode(button) >= 0 && S().up[MouseCode(button)]; }
-Vector3 Input::mousePosition() { return Vector3(S().mouse); }
-Vector2 Input::mouseScrollDelta() { return S().scroll; }
+bool Input::GetMouseButton(int button) {
+    return MouseCode(button) >= 0 && S().held[MouseCode(button)];
+}
+bool Input::GetMouseButtonDown(int button) {
+    return MouseCode(button) >= 0 && S().down[MouseCode(button)];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return MouseCode(button) >= 0 && S().up[MouseCode(button)];
+}
+Vector3 Input::mousePosition() {
+    return Vector3(S().mouse);
+}
+Vector2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     auto& t = S().touches;
@@ -271,46 +300,83 @@ bool Input::GetButtonUp(const std::string& name) {
     return std::any_of(keys->begin(), keys->end(), [](KeyCode k) { return GetKeyUp(k); });
 }
 
-std::vector<std::string> Input::GetJoystickNames() { return S().joysticks; }
+std::vector<std::string> Input::GetJoystickNames() {
+    return S().joysticks;
+}
 
-const std::string& Input::inputString() { return S().text; }
+const std::string& Input::inputString() {
+    return S().text;
+}
 
 KeyCode KeyCodeForGamepadButton(GamepadButton button) {
     switch (button) {
-        case GamepadButton::A: return KeyCode::JoystickButton0;
-        case GamepadButton::B: return KeyCode::JoystickButton1;
-        case GamepadButton::X: return KeyCode::JoystickButton2;
-        case GamepadButton::Y: return KeyCode::JoystickButton3;
-        case GamepadButton::LeftShoulder: return KeyCode::JoystickButton4;
-        case GamepadButton::RightShoulder: return KeyCode::JoystickButton5;
-        case GamepadButton::Back: return KeyCode::JoystickButton6;
-        case GamepadButton::LeftStick: return KeyCode::JoystickButton8;
-        case GamepadButton::RightStick: return KeyCode::JoystickButton9;
-        case GamepadButton::Guide: return KeyCode::JoystickButton10;
-        case GamepadButton::Start: return KeyCode::JoystickButton11;
-        case GamepadButton::DPadUp: return KeyCode::UpArrow;
-        case GamepadButton::DPadDown: return KeyCode::DownArrow;
-        case GamepadButton::DPadLeft: return KeyCode::LeftArrow;
-        case GamepadButton::DPadRight: return KeyCode::RightArrow;
+        case GamepadButton::A:
+            return KeyCode::JoystickButton0;
+        case GamepadButton::B:
+            return KeyCode::JoystickButton1;
+        case GamepadButton::X:
+            return KeyCode::JoystickButton2;
+        case GamepadButton::Y:
+            return KeyCode::JoystickButton3;
+        case GamepadButton::LeftShoulder:
+            return KeyCode::JoystickButton4;
+        case GamepadButton::RightShoulder:
+            return KeyCode::JoystickButton5;
+        case GamepadButton::Back:
+            return KeyCode::JoystickButton6;
+        case GamepadButton::LeftStick:
+            return KeyCode::JoystickButton8;
+        case GamepadButton::RightStick:
+            return KeyCode::JoystickButton9;
+        case GamepadButton::Guide:
+            return KeyCode::JoystickButton10;
+        case GamepadButton::Start:
+            return KeyCode::JoystickButton11;
+        case GamepadButton::DPadUp:
+            return KeyCode::UpArrow;
+        case GamepadButton::DPadDown:
+            return KeyCode::DownArrow;
+        case GamepadButton::DPadLeft:
+            return KeyCode::LeftArrow;
+        case GamepadButton::DPadRight:
+            return KeyCode::RightArrow;
     }
     return KeyCode::None;
 }
 
 // ---- InputDevice ------------------------------------------------------------------------------------------
 
-void InputDevice::KeyDown(KeyCode key) { Feed(KeyEvent{static_cast<int>(key), true}); }
-void InputDevice::KeyUp(KeyCode key) { Feed(KeyEvent{static_cast<int>(key), false}); }
-void InputDevice::MouseMove(Vector2 screenPosition) { Feed(MoveEvent{screenPosition}); }
+void InputDevice::KeyDown(KeyCode key) {
+    Feed(KeyEvent{static_cast<int>(key), true});
+}
+void InputDevice::KeyUp(KeyCode key) {
+    Feed(KeyEvent{static_cast<int>(key), false});
+}
+void InputDevice::MouseMove(Vector2 screenPosition) {
+    Feed(MoveEvent{screenPosition});
+}
 void InputDevice::MouseButton(int button, bool down) {
     if (MouseCode(button) < 0) return;
     Feed(KeyEvent{MouseCode(button), down});
 }
-void InputDevice::Scroll(Vector2 delta) { Feed(ScrollEvent{delta}); }
-void InputDevice::TouchBegin(int fingerId, Vector2 position) { Feed(TouchEvent{fingerId, position, TouchPhase::Began}); }
-void InputDevice::TouchMove(int fingerId, Vector2 position) { Feed(TouchEvent{fingerId, position, TouchPhase::Moved}); }
-void InputDevice::TouchEnd(int fingerId, Vector2 position) { Feed(TouchEvent{fingerId, position, TouchPhase::Ended}); }
-void InputDevice::SetAxis(const std::string& name, float value) { Feed(AxisEvent{name, value}); }
-void InputDevice::SetJoysticks(std::vector<std::string> names) { S().joysticks = std::move(names); }
+void InputDevice::Scroll(Vector2 delta) {
+    Feed(ScrollEvent{delta});
+}
+void InputDevice::TouchBegin(int fingerId, Vector2 position) {
+    Feed(TouchEvent{fingerId, position, TouchPhase::Began});
+}
+void InputDevice::TouchMove(int fingerId, Vector2 position) {
+    Feed(TouchEvent{fingerId, position, TouchPhase::Moved});
+}
+void InputDevice::TouchEnd(int fingerId, Vector2 position) {
+    Feed(TouchEvent{fingerId, position, TouchPhase::Ended});
+}
+void InputDevice::SetAxis(const std::string& name, float value) {
+    Feed(AxisEvent{name, value});
+}
+void InputDevice::SetJoysticks(std::vector<std::string> names) {
+    S().joysticks = std::move(names);
+}
 void InputDevice::Gamepad(GamepadButton button, bool down) {
     KeyCode code = KeyCodeForGamepadButton(button);
     if (down)
@@ -318,9 +384,15 @@ void InputDevice::Gamepad(GamepadButton button, bool down) {
     else
         KeyUp(code);
 }
-void InputDevice::Text(const std::string& utf8) { Feed(TextEvent{utf8}); }
-const std::string& InputDevice::textThisFrame() { return S().text; }
+void InputDevice::Text(const std::string& utf8) {
+    Feed(TextEvent{utf8});
+}
+const std::string& InputDevice::textThisFrame() {
+    return S().text;
+}
 
-void InputDevice::Reset() { S() = State{}; }
+void InputDevice::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

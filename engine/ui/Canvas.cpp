@@ -8,9 +8,13 @@
 
 namespace engine {
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+bool Canvas::isRootCanvas() const {
+    return rootCanvas() == this;
+}
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
@@ -21,18 +25,26 @@ Canvas* Canvas::rootCanvas() const {
 
 const Canvas* Canvas::sortingCanvas() const {
     for (Transform* t = transform(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled() && c->isSortingCanvas()) return c;
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled() && c->isSortingCanvas())
+            return c;
     return this;
 }
 
-Vector2 Canvas::WorldToScreen(Vector3 world) const { return CanvasWorldToScreen(*this, world); }
+Vector2 Canvas::WorldToScreen(Vector3 world) const {
+    return CanvasWorldToScreen(*this, world);
+}
 
-Vector3 Canvas::ScreenToWorld(Vector2 screen) const { return CanvasScreenToWorld(*this, screen); }
+Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
+    return CanvasScreenToWorld(*this, screen);
+}
 
-void Canvas::ForceUpdateCanvases() { UiSystem::Get().UpdateCanvases(true); }
+void Canvas::ForceUpdateCanvases() {
+    UiSystem::Get().UpdateCanvases(true);
+}
 
 void Canvas::Awake() {
-    if (!rectTransform()) Debug::LogWarning("Canvas on " + name() + " has no RectTransform; it lays nothing out");
+    if (!rectTransform())
+        Debug::LogWarning("Canvas on " + name() + " has no RectTransform; it lays nothing out");
 }
 
 void Canvas::OnEnable() {
@@ -41,7 +53,9 @@ void Canvas::OnEnable() {
     ApplyPlacement();
 }
 
-void Canvas::OnDisable() { UiSystem::Get().Remove(this); }
+void Canvas::OnDisable() {
+    UiSystem::Get().Remove(this);
+}
 
 void Canvas::ApplyPlacement() {
     RectTransform* rt = rectTransform();
@@ -59,7 +73,8 @@ void Canvas::ApplyPlacement() {
     if (!(rt->anchorMax() == Vector2{0, 0})) rt->SetAnchorMax({0, 0});
     if (!(rt->sizeDelta() == size)) rt->SetSizeDelta(size);
     Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
-    Vector3 local{parentScale.x != 0 ? scale / parentScale.x : scale, parentScale.y != 0 ? scale / parentScale.y : scale,
+    Vector3 local{parentScale.x != 0 ? scale / parentScale.x : scale,
+                  parentScale.y != 0 ? scale / parentScale.y : scale,
                   parentScale.z != 0 ? scale / parentScale.z : scale};
     if (!Vector3::Approximately(rt->localScale(), local, 1e-6f)) rt->SetLocalScale(local);
     if (!(rt->rotation() == view.rotation)) rt->SetRotation(view.rotation);

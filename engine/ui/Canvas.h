@@ -27,10 +27,10 @@ class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
-    bool overrideSorting = false;   // nested canvases: draw on their own with their sortingOrder
-    Ref<Behaviour> worldCamera;     // an engine::Camera; the main camera when unset
+    bool overrideSorting = false;  // nested canvases: draw on their own with their sortingOrder
+    Ref<Behaviour> worldCamera;    // an engine::Camera; the main camera when unset
     float planeDistance = 100;
-    float scaleFactor = 1;          // set by a CanvasScaler when there is one
+    float scaleFactor = 1;  // set by a CanvasScaler when there is one
     float referencePixelsPerUnit = 100;
 
     static void Describe(Reflect<Canvas>& r);

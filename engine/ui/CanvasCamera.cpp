@@ -7,19 +7,17 @@
 
 namespace engine {
 
-namespace {
-Camera* CameraOf(const Canvas& canvas) {
+Camera* CanvasCameraOf(const Canvas& canvas) {
     const Canvas* root = canvas.rootCanvas();
     if (!root || root->renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
     Camera* cam = dynamic_cast<Camera*>(root->worldCamera.Get());
     if (cam && cam->isActiveAndEnabled()) return cam;
     return Camera::main();
 }
-}  // namespace
 
 CanvasView CanvasViewOf(const Canvas& canvas) {
     CanvasView v;
-    if (Camera* cam = CameraOf(canvas)) {
+    if (Camera* cam = CanvasCameraOf(canvas)) {
         v.throughCamera = true;
         v.pixelRect = cam->pixelRect();
         v.rotation = cam->transform()->rotation();
@@ -36,7 +34,7 @@ CanvasView CanvasViewOf(const Canvas& canvas) {
 }
 
 Vector2 CanvasWorldToScreen(const Canvas& canvas, Vector3 world) {
-    if (Camera* cam = CameraOf(canvas)) {
+    if (Camera* cam = CanvasCameraOf(canvas)) {
         Vector3 s = cam->WorldToScreenPoint(world);
         return {s.x, s.y};
     }
@@ -44,7 +42,7 @@ Vector2 CanvasWorldToScreen(const Canvas& canvas, Vector3 world) {
 }
 
 Vector3 CanvasScreenToWorld(const Canvas& canvas, Vector2 screen) {
-    if (Camera* cam = CameraOf(canvas)) {
+    if (Camera* cam = CanvasCameraOf(canvas)) {
         const Canvas* root = canvas.rootCanvas();
         return cam->ScreenToWorldPoint({screen.x, screen.y, root->planeDistance});
     }

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 
 struct CanvasView {
@@ -18,6 +19,8 @@ struct CanvasView {
 
 /// How `canvas` (a root camera canvas or an overlay) is seen.
 CanvasView CanvasViewOf(const Canvas& canvas);
+/// The camera `canvas` draws through, or null (an overlay, or no camera at all).
+Camera* CanvasCameraOf(const Canvas& canvas);
 /// World point to screen pixels, origin bottom left.
 Vector2 CanvasWorldToScreen(const Canvas& canvas, Vector3 world);
 /// Screen pixels to the world point on the canvas plane.

@@ -5,15 +5,18 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasCamera.h"
+#include "engine/world/Camera.h"
 
 namespace engine {
 
 CanvasDraw::CanvasDraw(RenderQueue& queue, const Canvas& canvas, const Transform& transform,
                        std::optional<ClipRect> clip, float alpha)
-    : queue_(queue), canvas_(canvas), transform_(transform), clip_(clip), alpha_(alpha) {}
+    : queue_(queue), camera_(CanvasCameraOf(canvas)), transform_(transform), clip_(clip), alpha_(alpha) {}
 
 Vector2 CanvasDraw::ToQueue(Vector2 local) const {
-    Vector2 screen = canvas_.WorldToScreen(transform_.TransformPoint(Vector3(local)));
+    Vector3 world = transform_.TransformPoint(Vector3(local));
+    Vector3 screen = camera_ ? camera_->WorldToScreenPoint(world) : world;
     return {screen.x, static_cast<float>(queue_.height) - screen.y};
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Transform;
 
@@ -22,8 +23,8 @@ struct UiVertex {
 
 class CanvasDraw {
 public:
-    CanvasDraw(RenderQueue& queue, const Canvas& canvas, const Transform& transform, std::optional<ClipRect> clip,
-               float alpha);
+    CanvasDraw(RenderQueue& queue, const Canvas& canvas, const Transform& transform,
+               std::optional<ClipRect> clip, float alpha);
 
     /// Canvas-group alpha to multiply into every colour.
     float alpha() const { return alpha_; }
@@ -46,7 +47,7 @@ public:
 
 private:
     RenderQueue& queue_;
-    const Canvas& canvas_;
+    const Camera* camera_;  // looked up once: every vertex goes through it
     const Transform& transform_;
     std::optional<ClipRect> clip_;
     float alpha_;

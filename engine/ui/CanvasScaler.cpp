@@ -10,7 +10,8 @@ namespace engine {
 
 float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)
+        return 1;
     float logW = std::log2(screenWidth / referenceResolution.x);
     float logH = std::log2(screenHeight / referenceResolution.y);
     float m = Mathf::Clamp01(matchWidthOrHeight);

@@ -19,7 +19,7 @@ struct CanvasEntry {
     std::optional<ClipRect> clip;  // queue pixels (origin top left)
     float alpha = 1;
     bool blocksRaycasts = true;
-    bool drawn = true;             // false for a hidden mask graphic
+    bool drawn = true;  // false for a hidden mask graphic
 };
 
 /// Collects the entries of `canvas` (a sorting canvas) for a queue `queueHeight` pixels tall.

@@ -16,7 +16,8 @@ public:
 
     static void Describe(Reflect<ContentSizeFitter>& r) {
         r.Base<Behaviour>();
-        r.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
+        r.Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+            .Field("verticalFit", &ContentSizeFitter::verticalFit);
     }
 
     /// Applies the fit to the rect (the layout rebuild calls it).

@@ -72,7 +72,8 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     auto& v = Systems();
-    v.erase(std::remove_if(v.begin(), v.end(), [this](const Ref<EventSystem>& r) { return !r || r == this; }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [this](const Ref<EventSystem>& r) { return !r || r == this; }),
+            v.end());
     if (hookId_) World::Current().RemoveHook(hookId_);
     hookId_ = 0;
 }
@@ -117,7 +118,8 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 int EventSystem::ExecuteClick(GameObject* go, PointerEventData& data) {
-    return Execute<IPointerClickHandler>(go, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    return Execute<IPointerClickHandler>(go, "OnPointerClick",
+                                         [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 void EventSystem::Process() {
@@ -134,7 +136,8 @@ void EventSystem::Process() {
     } else {
         PointerEventData& data = pointers_[-1];
         data.pointerId = -1;
-        ProcessPointer(data, Vector2(Input::mousePosition()), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false);
+        ProcessPointer(data, Vector2(Input::mousePosition()), Input::GetMouseButtonDown(0),
+                       Input::GetMouseButtonUp(0), false);
         Vector2 scroll = Input::mouseScrollDelta();
         if (scroll.sqrMagnitude() > 0) {
             data.scrollDelta = scroll;
@@ -145,7 +148,8 @@ void EventSystem::Process() {
     }
 }
 
-void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released, bool isTouch) {
+void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released,
+                                 bool isTouch) {
     data.delta = pressed ? Vector2{} : position - data.position;
     data.position = position;
     data.button = PointerEventData::InputButton::Left;
@@ -174,8 +178,10 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* over) {
     if (old == over) return;
     // Objects under both stay entered; exit the old chain below the common part, enter the new one.
     std::vector<GameObject*> oldChain, newChain;
-    for (Transform* t = old ? old->transform() : nullptr; t; t = t->parent()) oldChain.push_back(t->gameObject());
-    for (Transform* t = over ? over->transform() : nullptr; t; t = t->parent()) newChain.push_back(t->gameObject());
+    for (Transform* t = old ? old->transform() : nullptr; t; t = t->parent())
+        oldChain.push_back(t->gameObject());
+    for (Transform* t = over ? over->transform() : nullptr; t; t = t->parent())
+        newChain.push_back(t->gameObject());
     auto inChain = [](const std::vector<GameObject*>& chain, GameObject* g) {
         return std::find(chain.begin(), chain.end(), g) != chain.end();
     };
@@ -186,9 +192,11 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* over) {
         if (!inChain(oldChain, *it)) enters.emplace_back(*it);
     data.pointerEnter = over;
     for (auto& g : exits)
-        Execute<IPointerExitHandler>(g.Get(), "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        Execute<IPointerExitHandler>(g.Get(), "OnPointerExit",
+                                     [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     for (auto& g : enters)
-        Execute<IPointerEnterHandler>(g.Get(), "OnPointerEnter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        Execute<IPointerEnterHandler>(g.Get(), "OnPointerEnter",
+                                      [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 void EventSystem::Press(PointerEventData& data, GameObject* over) {
@@ -202,8 +210,8 @@ void EventSystem::Press(PointerEventData& data, GameObject* over) {
     GameObject* selectable = GetEventHandler<ISelectHandler>(over);
     if (selectable != selected_.Get()) SetSelectedGameObject(nullptr);
 
-    GameObject* pressed =
-        ExecuteHierarchy<IPointerDownHandler>(over, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
+        over, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     GameObject* click = GetEventHandler<IPointerClickHandler>(over);
     if (!pressed) pressed = click;
 
@@ -231,7 +239,8 @@ void EventSystem::Drag(PointerEventData& data) {
         data.dragging = true;
         // The drag takes the press: whatever was pressed is released and will not be clicked.
         if (data.pointerPress.Get() && data.pointerPress.Get() != drag) {
-            Execute<IPointerUpHandler>(data.pointerPress.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            Execute<IPointerUpHandler>(data.pointerPress.Get(), "OnPointerUp",
+                                       [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.pointerPress = nullptr;
             data.rawPointerPress = nullptr;
         }
@@ -242,12 +251,14 @@ void EventSystem::Drag(PointerEventData& data) {
 }
 
 void EventSystem::Release(PointerEventData& data, GameObject* over) {
-    Execute<IPointerUpHandler>(data.pointerPress.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    Execute<IPointerUpHandler>(data.pointerPress.Get(), "OnPointerUp",
+                               [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickHere = GetEventHandler<IPointerClickHandler>(over);
     if (data.eligibleForClick && data.pointerClick.Get() && data.pointerClick.Get() == clickHere)
         ExecuteClick(clickHere, data);
     if (data.dragging && data.pointerDrag.Get())
-        Execute<IEndDragHandler>(data.pointerDrag.Get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        Execute<IEndDragHandler>(data.pointerDrag.Get(), "OnEndDrag",
+                                 [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.eligibleForClick = false;
     data.dragging = false;
     data.pointerPress = nullptr;

@@ -15,7 +15,8 @@ void GridLayoutGroup::Counts(int n, int& cols, int& rows) const {
         cols = (n + rows - 1) / rows;
     } else {
         float width = CurrentSize(rectTransform(), 0) - static_cast<float>(padding.horizontal());
-        cols = std::max(1, static_cast<int>(std::floor((width + spacing.x + 1e-3f) / (cellSize.x + spacing.x))));
+        cols =
+            std::max(1, static_cast<int>(std::floor((width + spacing.x + 1e-3f) / (cellSize.x + spacing.x))));
         rows = (n + cols - 1) / cols;
     }
     rows = std::max(rows, 1);
@@ -32,12 +33,15 @@ void GridLayoutGroup::CalculateLayout() {
     } else {
         prefCols = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
     }
-    auto span = [](int count, float cell, float gap) { return count <= 0 ? 0.0f : count * cell + (count - 1) * gap; };
+    auto span = [](int count, float cell, float gap) {
+        return count <= 0 ? 0.0f : count * cell + (count - 1) * gap;
+    };
     min_[0] = static_cast<float>(padding.horizontal()) + span(minCols, cellSize.x, spacing.x);
     pref_[0] = static_cast<float>(padding.horizontal()) + span(prefCols, cellSize.x, spacing.x);
     int cols, rows;
     Counts(n, cols, rows);
-    min_[1] = pref_[1] = static_cast<float>(padding.vertical()) + span(n > 0 ? rows : 0, cellSize.y, spacing.y);
+    min_[1] = pref_[1] =
+        static_cast<float>(padding.vertical()) + span(n > 0 ? rows : 0, cellSize.y, spacing.y);
     flex_[0] = flex_[1] = 0;
 }
 
@@ -63,8 +67,10 @@ void GridLayoutGroup::SetLayout() {
         }
         if (corner % 2 == 1) x = usedCols - 1 - x;
         if (corner / 2 == 1) y = usedRows - 1 - y;
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 0, startX + (cellSize.x + spacing.x) * x, cellSize.x);
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 1, startY + (cellSize.y + spacing.y) * y, cellSize.y);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 0, startX + (cellSize.x + spacing.x) * x,
+                          cellSize.x);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 1, startY + (cellSize.y + spacing.y) * y,
+                          cellSize.y);
     }
 }
 

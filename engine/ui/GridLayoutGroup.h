@@ -37,7 +37,9 @@ struct EnumNames<GridLayoutGroup::Corner> {
 };
 template <>
 struct EnumNames<GridLayoutGroup::Axis> {
-    static std::vector<std::pair<long long, std::string>> Get() { return {{0, "Horizontal"}, {1, "Vertical"}}; }
+    static std::vector<std::pair<long long, std::string>> Get() {
+        return {{0, "Horizontal"}, {1, "Vertical"}};
+    }
 };
 template <>
 struct EnumNames<GridLayoutGroup::Constraint> {

@@ -30,7 +30,8 @@ UvMap SpriteUv(const Sprite* s, const Rect& r) {
     return m;
 }
 
-void AddQuad(std::vector<UiVertex>& out, Vector2 min, Vector2 max, Vector2 uvTopLeft, Vector2 uvBottomRight, Color c) {
+void AddQuad(std::vector<UiVertex>& out, Vector2 min, Vector2 max, Vector2 uvTopLeft, Vector2 uvBottomRight,
+             Color c) {
     UiVertex bl{min, {uvTopLeft.x, uvBottomRight.y}, c}, tl{{min.x, max.y}, uvTopLeft, c};
     UiVertex tr{max, {uvBottomRight.x, uvTopLeft.y}, c}, br{{max.x, min.y}, uvBottomRight, c};
     out.insert(out.end(), {bl, tl, tr, bl, tr, br});
@@ -93,7 +94,8 @@ void Image::Populate(CanvasDraw& draw) {
     if (!rt) return;
     Rect r = rt->rect();
     Color c = drawColor();
-    if (preserveAspect && sprite && sprite->rect.width > 0 && sprite->rect.height > 0 && (type == Type::Simple || type == Type::Filled)) {
+    if (preserveAspect && sprite && sprite->rect.width > 0 && sprite->rect.height > 0 &&
+        (type == Type::Simple || type == Type::Filled)) {
         float spriteRatio = sprite->rect.width / sprite->rect.height;
         float rectRatio = r.height != 0 ? r.width / r.height : 0;
         Vector2 pivot = rt->pivot();
@@ -108,9 +110,15 @@ void Image::Populate(CanvasDraw& draw) {
         }
     }
     switch (type) {
-        case Type::Simple: Simple(draw, r, c); break;
-        case Type::Sliced: Sliced(draw, r, c); break;
-        case Type::Filled: Filled(draw, r, c); break;
+        case Type::Simple:
+            Simple(draw, r, c);
+            break;
+        case Type::Sliced:
+            Sliced(draw, r, c);
+            break;
+        case Type::Filled:
+            Filled(draw, r, c);
+            break;
     }
 }
 
@@ -122,7 +130,8 @@ void Image::Simple(CanvasDraw& draw, Rect r, Color c) {
 }
 
 void Image::Sliced(CanvasDraw& draw, Rect r, Color c) {
-    bool hasBorder = sprite && (sprite->border[0] > 0 || sprite->border[1] > 0 || sprite->border[2] > 0 || sprite->border[3] > 0);
+    bool hasBorder = sprite && (sprite->border[0] > 0 || sprite->border[1] > 0 || sprite->border[2] > 0 ||
+                                sprite->border[3] > 0);
     if (!hasBorder) {
         Simple(draw, r, c);
         return;
@@ -131,7 +140,8 @@ void Image::Sliced(CanvasDraw& draw, Rect r, Color c) {
     float ref = cv ? cv->referencePixelsPerUnit : 100;
     float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
     float k = ref / ppu;  // sprite pixels to canvas units
-    float left = sprite->border[0] * k, bottom = sprite->border[1] * k, right = sprite->border[2] * k, top = sprite->border[3] * k;
+    float left = sprite->border[0] * k, bottom = sprite->border[1] * k, right = sprite->border[2] * k,
+          top = sprite->border[3] * k;
     // Borders wider than the rect shrink in proportion.
     if (left + right > r.width && left + right > 0) {
         float s = r.width / (left + right);
@@ -148,14 +158,17 @@ void Image::Sliced(CanvasDraw& draw, Rect r, Color c) {
     float th = sprite->texture ? static_cast<float>(sprite->texture->height) : 1;
     float xs[4] = {r.x, r.x + left, r.xMax() - right, r.xMax()};
     float ys[4] = {r.y, r.y + bottom, r.yMax() - top, r.yMax()};  // bottom up
-    float us[4] = {uv.uvMin.x, uv.uvMin.x + sprite->border[0] / tw, uv.uvMax.x - sprite->border[2] / tw, uv.uvMax.x};
-    float vs[4] = {uv.uvMax.y, uv.uvMax.y - sprite->border[1] / th, uv.uvMin.y + sprite->border[3] / th, uv.uvMin.y};
+    float us[4] = {uv.uvMin.x, uv.uvMin.x + sprite->border[0] / tw, uv.uvMax.x - sprite->border[2] / tw,
+                   uv.uvMax.x};
+    float vs[4] = {uv.uvMax.y, uv.uvMax.y - sprite->border[1] / th, uv.uvMin.y + sprite->border[3] / th,
+                   uv.uvMin.y};
     std::vector<UiVertex> v;
     for (int yi = 0; yi < 3; ++yi)
         for (int xi = 0; xi < 3; ++xi) {
             if (xi == 1 && yi == 1 && !fillCenter) continue;
             if (xs[xi + 1] - xs[xi] <= 0 || ys[yi + 1] - ys[yi] <= 0) continue;
-            AddQuad(v, {xs[xi], ys[yi]}, {xs[xi + 1], ys[yi + 1]}, {us[xi], vs[yi + 1]}, {us[xi + 1], vs[yi]}, c);
+            AddQuad(v, {xs[xi], ys[yi]}, {xs[xi + 1], ys[yi + 1]}, {us[xi], vs[yi + 1]}, {us[xi + 1], vs[yi]},
+                    c);
         }
     draw.Triangles(sprite->texture, v);
 }
@@ -170,10 +183,16 @@ void Image::Filled(CanvasDraw& draw, Rect r, Color c) {
         Vector2 min{r.x, r.y}, max{r.xMax(), r.yMax()};
         if (fillMethod == FillMethod::Horizontal) {
             float w = r.width * amount;
-            if (fillOrigin == static_cast<int>(OriginHorizontal::Right)) min.x = max.x - w; else max.x = min.x + w;
+            if (fillOrigin == static_cast<int>(OriginHorizontal::Right))
+                min.x = max.x - w;
+            else
+                max.x = min.x + w;
         } else {
             float h = r.height * amount;
-            if (fillOrigin == static_cast<int>(OriginVertical::Top)) min.y = max.y - h; else max.y = min.y + h;
+            if (fillOrigin == static_cast<int>(OriginVertical::Top))
+                min.y = max.y - h;
+            else
+                max.y = min.y + h;
         }
         Vector2 uvTl = uv({min.x, max.y}), uvBr = uv({max.x, min.y});
         AddQuad(v, min, max, uvTl, uvBr, c);
@@ -192,7 +211,8 @@ void Image::Filled(CanvasDraw& draw, Rect r, Color c) {
         start = starts[(o % 4 + 4) % 4] * deg;
         span = 360 * deg;
     } else if (fillMethod == FillMethod::Radial180) {
-        const Vector2 centres[4] = {{r.center().x, r.y}, {r.x, r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+        const Vector2 centres[4] = {
+            {r.center().x, r.y}, {r.x, r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
         const float inward[4] = {90, 0, 270, 180};  // Bottom, Left, Top, Right
         int i = (o % 4 + 4) % 4;
         centre = centres[i];

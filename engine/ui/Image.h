@@ -47,7 +47,9 @@ private:
 
 template <>
 struct EnumNames<Image::Type> {
-    static std::vector<std::pair<long long, std::string>> Get() { return {{0, "Simple"}, {1, "Sliced"}, {2, "Filled"}}; }
+    static std::vector<std::pair<long long, std::string>> Get() {
+        return {{0, "Simple"}, {1, "Sliced"}, {2, "Filled"}};
+    }
 };
 template <>
 struct EnumNames<Image::FillMethod> {

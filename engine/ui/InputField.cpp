@@ -58,7 +58,9 @@ void InputField::OnPointerClick(PointerEventData& data) {
     ActivateInputField();
 }
 
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::OnDisable() {
     DeactivateInputField();

@@ -23,7 +23,7 @@ public:
     ContentType contentType = ContentType::Standard;
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
-    int caretPosition = 0;  // in code points
+    int caretPosition = 0;    // in code points
     CallList onValueChanged;  // the new text
     CallList onEndEdit;       // the text, when editing ends
     CallList onSubmit;        // the text, on Return

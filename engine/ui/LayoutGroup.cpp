@@ -33,7 +33,8 @@ float LayoutGroup::StartOffset(int axis, float required) const {
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
     if (size < 0) size = CurrentSize(child, axis);
-    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
+                                         pos, size);
 }
 
 void LayoutGroup::Describe(Reflect<LayoutGroup>& r) {

@@ -18,7 +18,10 @@ struct RectOffset {
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
     static void Describe(Reflect<RectOffset>& r) {
-        r.Field("left", &RectOffset::left).Field("right", &RectOffset::right).Field("top", &RectOffset::top).Field("bottom", &RectOffset::bottom);
+        r.Field("left", &RectOffset::left)
+            .Field("right", &RectOffset::right)
+            .Field("top", &RectOffset::top)
+            .Field("bottom", &RectOffset::bottom);
     }
 };
 

@@ -5,13 +5,20 @@
 namespace engine {
 
 namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-bool SameRect(const Rect& a, const Rect& b) { return a == b; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+bool SameRect(const Rect& a, const Rect& b) {
+    return a == b;
+}
 }  // namespace
 
-// ---- the parent and the sync --------------------------------------------------------------------------------
+// ---- the parent and the sync
+// --------------------------------------------------------------------------------
 
-RectTransform* RectTransform::rectParent() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::rectParent() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 Rect RectTransform::parentRect() const {
     RectTransform* p = rectParent();
@@ -31,12 +38,14 @@ Vector2 RectTransform::Size(const Rect& parent) const {
 
 bool RectTransform::FieldsChanged(const Rect& parent) const {
     const Applied& a = applied_;
-    return !everApplied_ || !(a.anchorMin == anchorMin_) || !(a.anchorMax == anchorMax_) || !(a.pivot == pivot_) ||
-           !(a.sizeDelta == sizeDelta_) || !(a.anchoredPosition == anchoredPosition_) || !SameRect(a.parent, parent);
+    return !everApplied_ || !(a.anchorMin == anchorMin_) || !(a.anchorMax == anchorMax_) ||
+           !(a.pivot == pivot_) || !(a.sizeDelta == sizeDelta_) ||
+           !(a.anchoredPosition == anchoredPosition_) || !SameRect(a.parent, parent);
 }
 
 void RectTransform::Remember(const Rect& parent) {
-    applied_ = Applied{anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_, parent, localPosition()};
+    applied_ =
+        Applied{anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_, parent, localPosition()};
     everApplied_ = true;
 }
 
@@ -123,7 +132,8 @@ void RectTransform::OnTransformChanged() {
     SyncChildren();
 }
 
-// ---- reads ----------------------------------------------------------------------------------------------------
+// ---- reads
+// ----------------------------------------------------------------------------------------------------
 
 Vector2 RectTransform::anchoredPosition() const {
     Sync();
@@ -158,7 +168,8 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     for (int i = 0; i < 4; ++i) corners[i] = TransformPoint(corners[i]);
 }
 
-// ---- writes ---------------------------------------------------------------------------------------------------
+// ---- writes
+// ---------------------------------------------------------------------------------------------------
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     Sync();

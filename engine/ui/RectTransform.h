@@ -82,8 +82,8 @@ private:
 
     Applied applied_{};
     bool everApplied_ = false;
-    bool placing_ = false;        // our own SetLocalPosition, not a caller's
-    bool keepAnchored_ = false;   // set by a re-parent that keeps local values
+    bool placing_ = false;       // our own SetLocalPosition, not a caller's
+    bool keepAnchored_ = false;  // set by a re-parent that keeps local values
 };
 
 }  // namespace engine

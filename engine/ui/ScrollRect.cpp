@@ -12,8 +12,12 @@ namespace engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Get(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 /// Resistance past an edge: the further out, the less the content follows.
 float RubberDelta(float overStretching, float viewSize) {
@@ -124,7 +128,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
-    if (!dragging_ || data.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content) return;
+    if (!dragging_ || data.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content)
+        return;
     Vector2 local;
     if (!ScreenToView(data.position, local)) return;
     Vector2 position = contentStartPosition_ + (local - pointerStartLocal_);
@@ -172,7 +177,8 @@ void ScrollRect::LateUpdate() {
         for (int a = 0; a < 2; ++a) {
             if (movementType == MovementType::Elastic && Get(offset, a) != 0) {
                 float speed = Get(velocity, a);
-                At(position, a) = SmoothDamp(Get(position, a), Get(position, a) + Get(offset, a), speed, elasticity, dt);
+                At(position, a) =
+                    SmoothDamp(Get(position, a), Get(position, a) + Get(offset, a), speed, elasticity, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 At(velocity, a) = speed;
             } else if (inertia) {

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
@@ -26,7 +28,9 @@ void Selectable::OnDisable() {
     shown_ = false;
 }
 
-void Selectable::LateUpdate() { Evaluate(); }
+void Selectable::LateUpdate() {
+    Evaluate();
+}
 
 void Selectable::OnPointerDown(PointerEventData& data) {
     if (data.button != PointerEventData::InputButton::Left) return;
@@ -66,11 +70,13 @@ void Selectable::Evaluate(bool instant) {
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
     switch (transition) {
-        case Transition::None: return;
+        case Transition::None:
+            return;
         case Transition::ColorTint: {
             Graphic* g = targetGraphic.Get();
             if (!g) return;
-            const Color tints[4] = {colors.normalColor, colors.highlightedColor, colors.pressedColor, colors.disabledColor};
+            const Color tints[4] = {colors.normalColor, colors.highlightedColor, colors.pressedColor,
+                                    colors.disabledColor};
             Color c = tints[static_cast<int>(state)];
             float m = colors.colorMultiplier;
             c = {c.r * m, c.g * m, c.b * m, c.a * m};
@@ -85,14 +91,16 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
                 normalSpriteKnown_ = true;
             }
             const std::shared_ptr<Sprite> sprites[4] = {normalSprite_, spriteState.highlightedSprite,
-                                                        spriteState.pressedSprite, spriteState.disabledSprite};
+                                                        spriteState.pressedSprite,
+                                                        spriteState.disabledSprite};
             const auto& s = sprites[static_cast<int>(state)];
             image->sprite = s ? s : normalSprite_;
             return;
         }
         case Transition::Animation: {
-            const std::string triggers[4] = {animationTriggers.normalTrigger, animationTriggers.highlightedTrigger,
-                                             animationTriggers.pressedTrigger, animationTriggers.disabledTrigger};
+            const std::string triggers[4] = {
+                animationTriggers.normalTrigger, animationTriggers.highlightedTrigger,
+                animationTriggers.pressedTrigger, animationTriggers.disabledTrigger};
             SetTrigger(triggers[static_cast<int>(state)]);
             return;
         }
@@ -104,13 +112,15 @@ void Selectable::SetTrigger(const std::string& trigger) {
     const TypeInfo* animatorType = TypeRegistry::Find("Animator");
     if (!animatorType || trigger.empty()) return;
     Component* animator = gameObject()->GetComponent("Animator");
-    if (!animator || (animator->IsBehaviour() && !static_cast<Behaviour*>(animator)->isActiveAndEnabled())) return;
+    if (!animator || (animator->IsBehaviour() && !static_cast<Behaviour*>(animator)->isActiveAndEnabled()))
+        return;
     const TypeInfo* type = TypeRegistry::OfObject(*animator);
     if (!type) return;
     if (const MethodInfo* reset = type->FindMethod("ResetTrigger"); reset && reset->arg == ArgKind::String) {
         for (const std::string* t : {&animationTriggers.normalTrigger, &animationTriggers.highlightedTrigger,
                                      &animationTriggers.pressedTrigger, &animationTriggers.disabledTrigger})
-            if (*t != trigger) World::Guard("ResetTrigger", name(), [&] { reset->call(animator, Value(*t)); });
+            if (*t != trigger)
+                World::Guard("ResetTrigger", name(), [&] { reset->call(animator, Value(*t)); });
     }
     if (const MethodInfo* set = type->FindMethod("SetTrigger"); set && set->arg == ArgKind::String)
         World::Guard("SetTrigger", name(), [&] { set->call(animator, Value(trigger)); });

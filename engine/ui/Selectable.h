@@ -13,8 +13,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-void SetAxis(Vector2& v, int axis, float x) { (axis == 0 ? v.x : v.y) = x; }
+void SetAxis(Vector2& v, int axis, float x) {
+    (axis == 0 ? v.x : v.y) = x;
+}
 }  // namespace
 
 float Slider::ClampValue(float v) const {
@@ -65,7 +67,8 @@ void Slider::UpdateDrag(const PointerEventData& data) {
     if (!area) area = dynamic_cast<RectTransform*>(transform());
     Canvas* c = targetGraphic ? targetGraphic->canvas() : nullptr;
     if (!c)
-        for (Transform* t = transform(); t && !c; t = t->parent()) c = t->gameObject()->GetComponent<Canvas>();
+        for (Transform* t = transform(); t && !c; t = t->parent())
+            c = t->gameObject()->GetComponent<Canvas>();
     if (!area || !c) return;
     Vector3 local = area->InverseTransformPoint(c->ScreenToWorld(data.position));
     Rect r = area->rect();
@@ -77,11 +80,13 @@ void Slider::UpdateDrag(const PointerEventData& data) {
 
 void Slider::OnPointerDown(PointerEventData& data) {
     Selectable::OnPointerDown(data);
-    if (data.button == PointerEventData::InputButton::Left && isActiveAndEnabled() && IsInteractable()) UpdateDrag(data);
+    if (data.button == PointerEventData::InputButton::Left && isActiveAndEnabled() && IsInteractable())
+        UpdateDrag(data);
 }
 
 void Slider::OnDrag(PointerEventData& data) {
-    if (data.button == PointerEventData::InputButton::Left && isActiveAndEnabled() && IsInteractable()) UpdateDrag(data);
+    if (data.button == PointerEventData::InputButton::Left && isActiveAndEnabled() && IsInteractable())
+        UpdateDrag(data);
 }
 
 void Slider::OnEnable() {

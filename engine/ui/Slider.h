@@ -28,7 +28,9 @@ public:
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
     float normalizedValue() const;
-    void SetNormalizedValue(float n) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n))); }
+    void SetNormalizedValue(float n) {
+        SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n)));
+    }
 
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
@@ -40,8 +42,12 @@ private:
     void Set(float v, bool sendCallback);
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& data);
-    int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    int axis() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     float applied_ = 0;
     bool appliedOnce_ = false;
 };

@@ -27,10 +27,12 @@ int Text::fontSizeUsed() const {
     Rect r = rt->rect();
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     auto fits = [&](int size) {
-        Vector2 m = TextMeasurer::Get().Measure(text, font.get(), static_cast<float>(size), lineSpacing, wrap ? r.width : 0);
+        Vector2 m = TextMeasurer::Get().Measure(text, font.get(), static_cast<float>(size), lineSpacing,
+                                                wrap ? r.width : 0);
         return m.x <= r.width + 1e-3f && m.y <= r.height + 1e-3f;
     };
-    int lo = std::min(resizeTextMinSize, resizeTextMaxSize), hi = std::max(resizeTextMinSize, resizeTextMaxSize);
+    int lo = std::min(resizeTextMinSize, resizeTextMaxSize),
+        hi = std::max(resizeTextMinSize, resizeTextMaxSize);
     if (!fits(lo)) return lo;
     while (lo < hi) {  // largest size that fits
         int mid = (lo + hi + 1) / 2;
@@ -58,7 +60,8 @@ void Text::Populate(CanvasDraw& draw) {
     if (auto* o = GetComponent<Outline>(); o && o->enabled()) {
         d.effects.outline = true;
         d.effects.outlineColor = o->effectColor;
-        d.effects.outlineWidth = std::max(std::fabs(o->effectDistance.x), std::fabs(o->effectDistance.y)) * ppu;
+        d.effects.outlineWidth =
+            std::max(std::fabs(o->effectDistance.x), std::fabs(o->effectDistance.y)) * ppu;
     }
     if (auto* s = GetComponent<Shadow>(); s && s->enabled()) {
         d.effects.shadow = true;

@@ -20,7 +20,8 @@ float Advance(char32_t c) {
 
 class EstimateMeasurer : public ITextMeasurer {
 public:
-    Vector2 Measure(const std::string& utf8, const Font*, float size, float lineSpacing, float wrapWidth) override {
+    Vector2 Measure(const std::string& utf8, const Font*, float size, float lineSpacing,
+                    float wrapWidth) override {
         std::u32string text = DecodeUtf8(utf8);
         float maxWidth = 0, width = 0;
         int lines = 1;
@@ -42,7 +43,8 @@ public:
                 word = Advance(c) * size;
                 j = i + 1;
             } else {
-                while (j < text.size() && text[j] != U' ' && text[j] != U'\n' && !IsWide(text[j])) word += Advance(text[j++]) * size;
+                while (j < text.size() && text[j] != U' ' && text[j] != U'\n' && !IsWide(text[j]))
+                    word += Advance(text[j++]) * size;
             }
             if (width > 0 && width + word > limit && c != U' ') {
                 maxWidth = std::max(maxWidth, width);
@@ -74,9 +76,13 @@ ITextMeasurer& TextMeasurer::Get() {
     return s.current ? *s.current : s.estimate;
 }
 
-void TextMeasurer::Set(std::shared_ptr<ITextMeasurer> measurer) { S().current = std::move(measurer); }
+void TextMeasurer::Set(std::shared_ptr<ITextMeasurer> measurer) {
+    S().current = std::move(measurer);
+}
 
-ITextMeasurer& TextMeasurer::Estimate() { return S().estimate; }
+ITextMeasurer& TextMeasurer::Estimate() {
+    return S().estimate;
+}
 
 std::u32string DecodeUtf8(const std::string& s) {
     std::u32string out;

@@ -39,7 +39,8 @@ void Toggle::SetIsOn(bool value, bool sendCallback) {
     if (isOn == value && shownOnce_) return;
     ToggleGroup* g = registeredWith_.Get();
     bool grouped = g && g->isActiveAndEnabled() && isActiveAndEnabled();
-    if (grouped && isOn && !value && !g->allowSwitchOff && !g->AnyOtherOn(this)) return;  // the last one stays on
+    if (grouped && isOn && !value && !g->allowSwitchOff && !g->AnyOtherOn(this))
+        return;  // the last one stays on
     bool changed = isOn != value;
     isOn = value;
     if (grouped && value) g->NotifyToggleOn(this, sendCallback);
@@ -98,7 +99,9 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
         if (Toggle* t = ref.Get(); t && t != toggle) t->SetFromGroup(false, sendCallback);
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;

@@ -27,7 +27,9 @@ UiSystem::UiSystem(World& world) : world_(world) {
     world.AddHook(FramePhase::Render, [this] { UpdateCanvases(); });
 }
 
-UiSystem& UiSystem::Get() { return World::Current().System<UiSystem>(); }
+UiSystem& UiSystem::Get() {
+    return World::Current().System<UiSystem>();
+}
 
 void UiSystem::Add(Canvas* canvas) {
     for (auto& c : canvases_)

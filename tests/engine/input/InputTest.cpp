@@ -52,12 +52,24 @@ TEST_F(InputTest, KeysReadByTheGamesNumericCodes) {
         int code;
         KeyCode key;
     };
-    const Case cases[] = {{8, KeyCode::Backspace}, {10, KeyCode::LineFeed}, {13, KeyCode::Return},
-                          {19, KeyCode::Pause},     {27, KeyCode::Escape},   {273, KeyCode::UpArrow},
-                          {274, KeyCode::DownArrow}, {275, KeyCode::RightArrow}, {276, KeyCode::LeftArrow},
-                          {278, KeyCode::Home},     {304, KeyCode::LeftShift}, {305, KeyCode::RightControl},
-                          {319, KeyCode::Menu},     {330, KeyCode::JoystickButton0}, {331, KeyCode::JoystickButton1},
-                          {341, KeyCode::JoystickButton11}, {97, KeyCode::A}, {119, KeyCode::W}};
+    const Case cases[] = {{8, KeyCode::Backspace},
+                          {10, KeyCode::LineFeed},
+                          {13, KeyCode::Return},
+                          {19, KeyCode::Pause},
+                          {27, KeyCode::Escape},
+                          {273, KeyCode::UpArrow},
+                          {274, KeyCode::DownArrow},
+                          {275, KeyCode::RightArrow},
+                          {276, KeyCode::LeftArrow},
+                          {278, KeyCode::Home},
+                          {304, KeyCode::LeftShift},
+                          {305, KeyCode::RightControl},
+                          {319, KeyCode::Menu},
+                          {330, KeyCode::JoystickButton0},
+                          {331, KeyCode::JoystickButton1},
+                          {341, KeyCode::JoystickButton11},
+                          {97, KeyCode::A},
+                          {119, KeyCode::W}};
     for (const Case& c : cases) {
         InputDevice::KeyDown(c.key);
         h.Step();

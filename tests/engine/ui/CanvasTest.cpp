@@ -14,6 +14,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
+#include "engine/world/Camera.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -56,9 +57,15 @@ TEST(CanvasScalerTest, ScaleWithScreenSizeBlendsWidthAndHeightInLogSpace) {
         float want;
     };
     const Case cases[] = {
-        {1080, 1920, 0, 1},      {1080, 1920, 1, 1},     {540, 960, 0.5f, 0.5f},
-        {2160, 1920, 0, 2},      {2160, 1920, 1, 1},     {2160, 1920, 0.5f, 1.41421356f},
-        {720, 1280, 0.3f, 0.6666667f}, {1080, 2400, 1, 1.25f}, {1440, 1920, 0.5f, 1.15470054f},
+        {1080, 1920, 0, 1},
+        {1080, 1920, 1, 1},
+        {540, 960, 0.5f, 0.5f},
+        {2160, 1920, 0, 2},
+        {2160, 1920, 1, 1},
+        {2160, 1920, 0.5f, 1.41421356f},
+        {720, 1280, 0.3f, 0.6666667f},
+        {1080, 2400, 1, 1.25f},
+        {1440, 1920, 0.5f, 1.15470054f},
     };
     for (const Case& c : cases) {
         engine::testing::Harness h;
@@ -70,7 +77,8 @@ TEST(CanvasScalerTest, ScaleWithScreenSizeBlendsWidthAndHeightInLogSpace) {
         scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
         scaler->matchWidthOrHeight = c.match;
         h.Step();
-        std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " match " + std::to_string(c.match);
+        std::string what =
+            std::to_string(c.w) + "x" + std::to_string(c.h) + " match " + std::to_string(c.match);
         EXPECT_NEAR(canvas->scaleFactor, c.want, 1e-4) << what;
         // The canvas rect covers the screen in canvas units.
         Rect r = canvas->rectTransform()->rect();
@@ -117,11 +125,17 @@ TEST_F(UiFixture, HalfFilledHorizontalImageCoversHalfItsRect) {
     const Case cases[] = {
         {Image::FillMethod::Horizontal, 0, 0.5f, {440, 910, 540, 1010, 10000}},
         {Image::FillMethod::Horizontal, 1, 0.25f, {590, 910, 640, 1010, 5000}},
-        {Image::FillMethod::Vertical, 0, 0.5f, {440, 960, 640, 1010, 10000}},   // from the bottom
-        {Image::FillMethod::Vertical, 1, 0.3f, {440, 910, 640, 940, 6000}},     // from the top
+        {Image::FillMethod::Vertical, 0, 0.5f, {440, 960, 640, 1010, 10000}},  // from the bottom
+        {Image::FillMethod::Vertical, 1, 0.3f, {440, 910, 640, 940, 6000}},    // from the top
         {Image::FillMethod::Radial360, 0, 1.0f, {440, 910, 640, 1010, 20000}},
-        {Image::FillMethod::Radial360, 0, 0.5f, {440, 910, 540, 1010, 10000}},  // from the bottom, clockwise: left half
-        {Image::FillMethod::Radial180, 0, 0.5f, {440, 910, 540, 1010, 10000}},  // around the bottom middle: left half
+        {Image::FillMethod::Radial360,
+         0,
+         0.5f,
+         {440, 910, 540, 1010, 10000}},  // from the bottom, clockwise: left half
+        {Image::FillMethod::Radial180,
+         0,
+         0.5f,
+         {440, 910, 540, 1010, 10000}},  // around the bottom middle: left half
         {Image::FillMethod::Radial90, 0, 1.0f, {440, 910, 640, 1010, 20000}},
     };
     Image* img = ImageAt("fill", {540, 960}, {200, 100});
@@ -134,7 +148,8 @@ TEST_F(UiFixture, HalfFilledHorizontalImageCoversHalfItsRect) {
         auto tris = Triangles(q);
         ASSERT_EQ(tris.size(), 1u);
         Box b = BoxOf(*tris[0]);
-        std::string what = "method " + std::to_string(static_cast<int>(c.method)) + " amount " + std::to_string(c.amount);
+        std::string what =
+            "method " + std::to_string(static_cast<int>(c.method)) + " amount " + std::to_string(c.amount);
         EXPECT_NEAR(b.x0, c.want.x0, 0.01) << what;
         EXPECT_NEAR(b.y0, c.want.y0, 0.01) << what;
         EXPECT_NEAR(b.x1, c.want.x1, 0.01) << what;
@@ -342,6 +357,45 @@ TEST_F(UiFixture, TextSizesComeThroughTheMeasuringSeam) {
     EXPECT_GT(TextMeasurer::Get().Measure("\xe4\xb8\xad\xe6\x96\x87", nullptr, 10, 1, 0).x,
               TextMeasurer::Get().Measure("ab", nullptr, 10, 1, 0).x)
         << "the estimate gives wide glyphs a full em";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiFixture, CameraCanvasSharesWorldSpaceWithTheCamerasView) {
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->transform()->SetPosition({0, 0, -10});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 9.6f;  // 100 screen pixels a world unit
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = cam;
+    Image* img = ImageAt("hud", {0, 0}, {200, 100});
+    img->rectTransform()->SetAnchoredPosition({100, 0});
+    h.Step();
+    Vector3 world = img->transform()->position();
+    EXPECT_NEAR(world.x, 1, 1e-4) << "100 canvas units right of the centre is one world unit";
+    EXPECT_NEAR(world.y, 0, 1e-4);
+    EXPECT_NEAR(world.z, 90, 1e-3) << "planeDistance in front of the camera";
+    RenderQueue q = Draw();
+    auto tris = Triangles(q);
+    ASSERT_EQ(tris.size(), 1u);
+    Box b = BoxOf(*tris[0]);
+    EXPECT_NEAR(b.x0, 540, 0.01);
+    EXPECT_NEAR(b.x1, 740, 0.01);
+    EXPECT_NEAR(b.y0, 910, 0.01);
+    // The camera moves: the canvas goes with the view, so the element keeps its place on the screen.
+    camObj->transform()->SetPosition({5, 2, -10});
+    h.Step();
+    EXPECT_NEAR(img->transform()->position().x, 6, 1e-4);
+    Vector2 screen = canvas->WorldToScreen(img->transform()->position());
+    EXPECT_NEAR(screen.x, 640, 0.01);
+    EXPECT_NEAR(screen.y, 960, 0.01);
+    std::vector<RaycastResult> hits;
+    events->RaycastAll({700, 960}, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].gameObject.Get(), img->gameObject());
 }
 
 }  // namespace

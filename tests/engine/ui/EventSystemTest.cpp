@@ -36,7 +36,9 @@ public:
     void OnBeginDrag(PointerEventData&) override { Note("begin"); }
     void OnDrag(PointerEventData&) override { Note("drag"); }
     void OnEndDrag(PointerEventData&) override { Note("end"); }
-    void OnScroll(PointerEventData& d) override { Note("scroll " + std::to_string(static_cast<int>(d.scrollDelta.y))); }
+    void OnScroll(PointerEventData& d) override {
+        Note("scroll " + std::to_string(static_cast<int>(d.scrollDelta.y)));
+    }
 };
 
 /// Takes clicks only.
@@ -100,7 +102,10 @@ TEST_F(RoutingTest, ReleaseGoesToThePressedObjectAndClicksOnlyOnIt) {
     Log().clear();
     // Without a drag handler: the release still goes to the pressed object, and no click.
     GameObject* c = ImageAt("c", {200, 600}, {100, 100})->gameObject();
-    class DownUp : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+    class DownUp : public Behaviour,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerClickHandler {
     public:
         void OnPointerDown(PointerEventData&) override { Log().push_back("c:down"); }
         void OnPointerUp(PointerEventData&) override { Log().push_back("c:up"); }
@@ -147,7 +152,8 @@ TEST_F(RoutingTest, TouchesPassThroughNonTargetsNonBlockingGroupsAndMasks) {
              group->blocksRaycasts = false;
          },
          [&] { DestroyImmediate(group); }},
-        {"inactive", [&] { cover->gameObject()->SetActive(false); }, [&] { cover->gameObject()->SetActive(true); }},
+        {"inactive", [&] { cover->gameObject()->SetActive(false); },
+         [&] { cover->gameObject()->SetActive(true); }},
         {"graphic disabled", [&] { cover->SetEnabled(false); }, [&] { cover->SetEnabled(true); }},
     };
     for (const Case& c : cases) {
@@ -181,7 +187,8 @@ TEST_F(RoutingTest, DragBeginsPastTheThresholdThenDragsThenEnds) {
     Move({540, 500});
     h.Step();  // no movement: no drag event
     Release({560, 500});
-    EXPECT_EQ(Log(), (Strings{"knob:down", "knob:begin", "knob:drag", "knob:drag", "knob:drag", "knob:up", "knob:end"}));
+    EXPECT_EQ(Log(), (Strings{"knob:down", "knob:begin", "knob:drag", "knob:drag", "knob:drag", "knob:up",
+                              "knob:end"}));
 }
 
 TEST_F(RoutingTest, ScrollGoesToTheHandlerUnderTheMouse) {

@@ -36,14 +36,78 @@ struct PlacementCase {
 
 // Parent: 1000 x 800 at the origin.
 const PlacementCase kPlacements[] = {
-    {"centre point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}, {10, 20}, {-50, -25, 100, 50}},
-    {"bottom-left point, pivot bottom-left", {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}, {-490, -380}, {0, 0, 100, 50}},
-    {"full stretch with margins", {0.5f, 0.5f}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}, {0, 0}, {-490, -380, 980, 760}},
-    {"top bar stretched across", {0.5f, 0.5f}, {0, 1}, {1, 1}, {0.5f, 1}, {0, 100}, {0, -10}, {0, 390}, {-500, -100, 1000, 100}},
-    {"bottom-right corner", {0.5f, 0.5f}, {1, 0}, {1, 0}, {1, 0}, {200, 100}, {-5, 5}, {495, -395}, {-200, 0, 200, 100}},
-    {"middle half, pivot top-left", {0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.75f}, {0, 1}, {0, 0}, {0, 0}, {-250, 200}, {0, -400, 500, 400}},
-    {"centre point, parent pivot bottom-left", {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}, {510, 420}, {-50, -25, 100, 50}},
-    {"stretch, parent pivot top-right", {1, 1}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-500, -400}, {-500, -400, 1000, 800}},
+    {"centre point",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {100, 50},
+     {10, 20},
+     {10, 20},
+     {-50, -25, 100, 50}},
+    {"bottom-left point, pivot bottom-left",
+     {0.5f, 0.5f},
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {100, 50},
+     {10, 20},
+     {-490, -380},
+     {0, 0, 100, 50}},
+    {"full stretch with margins",
+     {0.5f, 0.5f},
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {-20, -40},
+     {0, 0},
+     {0, 0},
+     {-490, -380, 980, 760}},
+    {"top bar stretched across",
+     {0.5f, 0.5f},
+     {0, 1},
+     {1, 1},
+     {0.5f, 1},
+     {0, 100},
+     {0, -10},
+     {0, 390},
+     {-500, -100, 1000, 100}},
+    {"bottom-right corner",
+     {0.5f, 0.5f},
+     {1, 0},
+     {1, 0},
+     {1, 0},
+     {200, 100},
+     {-5, 5},
+     {495, -395},
+     {-200, 0, 200, 100}},
+    {"middle half, pivot top-left",
+     {0.5f, 0.5f},
+     {0.25f, 0.25f},
+     {0.75f, 0.75f},
+     {0, 1},
+     {0, 0},
+     {0, 0},
+     {-250, 200},
+     {0, -400, 500, 400}},
+    {"centre point, parent pivot bottom-left",
+     {0, 0},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {100, 50},
+     {10, 20},
+     {510, 420},
+     {-50, -25, 100, 50}},
+    {"stretch, parent pivot top-right",
+     {1, 1},
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {0, 0},
+     {-500, -400},
+     {-500, -400, 1000, 800}},
 };
 
 TEST(RectTransformTest, PlacementAgainstTheParentRect) {
@@ -65,9 +129,12 @@ TEST(RectTransformTest, PlacementAgainstTheParentRect) {
         rt->GetWorldCorners(world);
         Vector3 p = parent->TransformPoint(Vector3(c.wantLocal));
         ExpectNear(world[0], {p.x + c.wantRect.x, p.y + c.wantRect.y}, std::string(c.name) + " bottom left");
-        ExpectNear(world[1], {p.x + c.wantRect.x, p.y + c.wantRect.yMax()}, std::string(c.name) + " top left");
-        ExpectNear(world[2], {p.x + c.wantRect.xMax(), p.y + c.wantRect.yMax()}, std::string(c.name) + " top right");
-        ExpectNear(world[3], {p.x + c.wantRect.xMax(), p.y + c.wantRect.y}, std::string(c.name) + " bottom right");
+        ExpectNear(world[1], {p.x + c.wantRect.x, p.y + c.wantRect.yMax()},
+                   std::string(c.name) + " top left");
+        ExpectNear(world[2], {p.x + c.wantRect.xMax(), p.y + c.wantRect.yMax()},
+                   std::string(c.name) + " top right");
+        ExpectNear(world[3], {p.x + c.wantRect.xMax(), p.y + c.wantRect.y},
+                   std::string(c.name) + " bottom right");
     }
 }
 
@@ -199,8 +266,11 @@ TEST(RectTransformTest, FieldsWrittenThroughReflectionApplyOnTheNextRead) {
         const char* field;
         Vector2 value;
     };
-    const Write writes[] = {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"pivot", {0, 0}},
-                            {"sizeDelta", {40, 30}}, {"anchoredPosition", {5, 6}}};
+    const Write writes[] = {{"anchorMin", {0, 0}},
+                            {"anchorMax", {0, 0}},
+                            {"pivot", {0, 0}},
+                            {"sizeDelta", {40, 30}},
+                            {"anchoredPosition", {5, 6}}};
     for (const Write& w : writes) {
         const FieldInfo* f = type->FindField(w.field);
         ASSERT_NE(f, nullptr) << w.field;

@@ -52,7 +52,8 @@ TEST_F(WidgetTest, ToggleGroupKeepsExactlyOneOn) {
     toggles[1]->SetIsOn(true);
     toggles[0]->SetIsOn(true, false);
     EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{toggles[0]});
-    EXPECT_EQ(changes, (std::vector<std::string>{"2-", "1+"})) << "a silent set turns the other one off silently too";
+    EXPECT_EQ(changes, (std::vector<std::string>{"2-", "1+"}))
+        << "a silent set turns the other one off silently too";
 }
 
 TEST_F(WidgetTest, ToggleCheckMarkFollowsTheValue) {
@@ -95,7 +96,8 @@ TEST_F(WidgetTest, SliderClampsRoundsAndReportsChanges) {
         std::vector<float> got;
         int id = slider->onValueChanged.AddListener([&](const Value& v) { got.push_back(v.AsFloat()); });
         slider->SetValue(c.set);
-        std::string what = "set " + std::to_string(c.set) + " in " + std::to_string(c.min) + ".." + std::to_string(c.max);
+        std::string what =
+            "set " + std::to_string(c.set) + " in " + std::to_string(c.min) + ".." + std::to_string(c.max);
         EXPECT_FLOAT_EQ(slider->value, c.want) << what;
         EXPECT_NEAR(slider->normalizedValue(), c.normalized, 1e-5) << what;
         EXPECT_NEAR(Rt(fill)->anchorMax().x, c.normalized, 1e-5) << what;
@@ -104,7 +106,8 @@ TEST_F(WidgetTest, SliderClampsRoundsAndReportsChanges) {
         EXPECT_EQ(got.size(), c.want == c.min ? 0u : 1u) << "the same value again is no change: " << what;
         slider->onValueChanged.RemoveListener(id);
     }
-    // A tween writes the field; the next frame clamps and reports it. Pressing sets the value from the pointer.
+    // A tween writes the field; the next frame clamps and reports it. Pressing sets the value from the
+    // pointer.
     slider->minValue = 0;
     slider->maxValue = 100;
     slider->wholeNumbers = true;
@@ -186,11 +189,15 @@ TEST_F(FieldTest, LimitsAndContentTypesFilterWhatIsTyped) {
     };
     const Case cases[] = {
         {InputField::ContentType::Standard, 5, "abcdefg", "abcde", "abcde"},
-        {InputField::ContentType::Standard, 0, "a\tb\x7f" "c", "abc", "abc"},
+        {InputField::ContentType::Standard, 0,
+         "a\tb\x7f"
+         "c",
+         "abc", "abc"},
         {InputField::ContentType::IntegerNumber, 0, "-12a3-4", "-1234", "-1234"},
         {InputField::ContentType::Alphanumeric, 0, "ab_c 1!2", "abc12", "abc12"},
         {InputField::ContentType::Password, 4, "secret", "secr", "****"},
-        {InputField::ContentType::Standard, 2, "\xe4\xbd\xa0\xe5\xa5\xbd\xe5\x90\x97", "\xe4\xbd\xa0\xe5\xa5\xbd", "\xe4\xbd\xa0\xe5\xa5\xbd"},
+        {InputField::ContentType::Standard, 2, "\xe4\xbd\xa0\xe5\xa5\xbd\xe5\x90\x97",
+         "\xe4\xbd\xa0\xe5\xa5\xbd", "\xe4\xbd\xa0\xe5\xa5\xbd"},
     };
     for (const Case& c : cases) {
         field->SetText("");
@@ -230,7 +237,8 @@ TEST_F(WidgetTest, ButtonLooksFollowItsStateAndTheAnimatorGetsTriggers) {
     EXPECT_EQ(img->tint(), b->colors.pressedColor);
     InputDevice::MouseButton(0, false);
     h.RunFor(0.2);
-    EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Highlighted) << "the pointer is still over it";
+    EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Highlighted)
+        << "the pointer is still over it";
     b->interactable = false;
     h.RunFor(0.2);
     EXPECT_EQ(img->tint(), b->colors.disabledColor);
@@ -256,7 +264,8 @@ struct LayoutTest : UiFixture {
     void Make(Vector2 panelSize, std::vector<Vector2> sizes) {
         panel = Node("panel", {540, 960}, panelSize);
         for (size_t i = 0; i < sizes.size(); ++i) {
-            GameObject* k = GameObject::CreateWith<RectTransform>("k" + std::to_string(i), panel->transform());
+            GameObject* k =
+                GameObject::CreateWith<RectTransform>("k" + std::to_string(i), panel->transform());
             Rt(k)->SetSizeDelta(sizes[i]);
             kids.push_back(Rt(k));
         }
