@@ -1,5 +1,8 @@
 // Controls: toggles and groups, sliders, input fields, button looks, and the layout groups.
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -372,6 +375,61 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCornerAndFitterSizesTheContent) {
     g->constraintCount = 1;
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(Rt(panel)->rect().height, 5 * 50 + 4 * 5, 1e-3);
+}
+
+TEST_F(WidgetTest, AnimationTransitionSetsTheAnimatorsTriggers) {
+    RegisterAnimTypes();
+    std::string error;
+    // Every state goes to the state named by the trigger that was set.
+    std::string states;
+    for (const char* st : {"Normal", "Highlighted", "Pressed", "Disabled"}) {
+        if (!states.empty()) states += ",";
+        states +=
+            std::string(R"({"name":")") + st +
+            R"(","transitions":[{"to":"Normal","when":[{"trigger":"Normal"}]},{"to":"Highlighted","when":[{"trigger":"Highlighted"}]},{"to":"Pressed","when":[{"trigger":"Pressed"}]},{"to":"Disabled","when":[{"trigger":"Disabled"}]}]})";
+    }
+    std::string json =
+        R"({"parameters":[{"name":"Normal","type":"trigger"},{"name":"Highlighted","type":"trigger"},{"name":"Pressed","type":"trigger"},{"name":"Disabled","type":"trigger"}],"states":[)" +
+        states + "]}";
+    auto controller = AnimatorController::FromJson(json, error);
+    ASSERT_TRUE(controller) << error;
+    Image* img = ImageAt("button", {300, 300}, {100, 100});
+    auto* animator = img->gameObject()->AddComponent<Animator>();
+    animator->controller = controller;
+    auto* b = img->gameObject()->AddComponent<Button>();
+    b->transition = Selectable::Transition::Animation;
+    h.Step(2);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Normal");
+    InputDevice::MouseMove({300, 300});
+    InputDevice::MouseButton(0, true);
+    h.Step(2);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Pressed");
+    InputDevice::MouseButton(0, false);
+    InputDevice::MouseMove({900, 900});
+    h.Step(2);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Normal");
+    b->interactable = false;
+    h.Step(2);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Disabled");
+}
+
+TEST_F(WidgetTest, ClickMessageByNameReachesEveryControlOfTheObject) {
+    Image* img = ImageAt("combo", {300, 300}, {100, 100});
+    auto* b = img->gameObject()->AddComponent<Button>();
+    auto* t = img->gameObject()->AddComponent<Toggle>();
+    t->isOn = false;
+    int clicks = 0;
+    b->onClick.AddListener([&] { ++clicks; });
+    EXPECT_TRUE(img->gameObject()->SendMessage("OnPointerClick"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(t->isOn);
+    PointerEventData data;
+    EXPECT_EQ(EventSystem::ExecuteClick(img->gameObject(), data), 2);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(t->isOn);
+    b->interactable = false;
+    img->gameObject()->SendMessage("OnPointerClick");
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
