@@ -137,6 +137,9 @@ TEST_F(UiFixture, HalfFilledHorizontalImageCoversHalfItsRect) {
          0.5f,
          {440, 910, 540, 1010, 10000}},  // around the bottom middle: left half
         {Image::FillMethod::Radial90, 0, 1.0f, {440, 910, 640, 1010, 20000}},
+        // From the bottom-left corner, clockwise from straight up: half the sweep is the triangle left of the
+        // corner's 45 degree ray, which leaves the 200 x 100 rect at the top 100 in.
+        {Image::FillMethod::Radial90, 0, 0.5f, {440, 910, 540, 1010, 5000}},
     };
     Image* img = ImageAt("fill", {540, 960}, {200, 100});
     img->type = Image::Type::Filled;
@@ -158,6 +161,20 @@ TEST_F(UiFixture, HalfFilledHorizontalImageCoversHalfItsRect) {
     }
     img->fillAmount = 0;
     EXPECT_TRUE(Triangles(Draw()).empty()) << "nothing filled draws nothing";
+}
+
+TEST_F(UiFixture, PreserveAspectFitsTheSpriteInsideTheRect) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->rect = {0, 0, 100, 50};
+    Image* img = ImageAt("logo", {540, 960}, {200, 200});
+    img->sprite = sprite;
+    img->preserveAspect = true;
+    RenderQueue q = Draw();
+    Box b = BoxOf(*Triangles(q)[0]);
+    EXPECT_NEAR(b.x0, 440, 0.01);
+    EXPECT_NEAR(b.x1, 640, 0.01);
+    EXPECT_NEAR(b.y0, 910, 0.01) << "centred on the pivot";
+    EXPECT_NEAR(b.y1, 1010, 0.01);
 }
 
 TEST_F(UiFixture, RadialFillGrowsItsAreaWithTheAmount) {
