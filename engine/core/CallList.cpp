@@ -21,8 +21,10 @@ void CallList::RemoveListener(int id) { listeners_.erase(id); }
 void CallList::RemoveAllListeners() { listeners_.clear(); }
 
 void CallList::Invoke(const Value& dynamicArg) const {
+    std::shared_ptr<bool> alive = alive_;
     std::vector<CallBinding> calls = bindings;
     for (const CallBinding& b : calls) {
+        if (!*alive) return;
         GameObject* go = b.target.Get();
         Component* c = go ? go->GetComponent(b.component) : nullptr;
         const TypeInfo* type = c ? TypeRegistry::OfObject(*c) : nullptr;
@@ -39,6 +41,7 @@ void CallList::Invoke(const Value& dynamicArg) const {
     }
     auto snapshot = listeners_;
     for (auto& [id, fn] : snapshot) {
+        if (!*alive) return;
         if (!listeners_.count(id)) continue;
         World::Guard("listener", "CallList", [&] { fn(dynamicArg); });
     }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ struct CallBinding {
 
 class CallList {
 public:
+    CallList() = default;
+    CallList(const CallList& o) : bindings(o.bindings), listeners_(o.listeners_), nextId_(o.nextId_) {}
+    CallList& operator=(const CallList& o) {
+        bindings = o.bindings;
+        listeners_ = o.listeners_;
+        nextId_ = o.nextId_;
+        return *this;
+    }
+    ~CallList() { *alive_ = false; }
+
     std::vector<CallBinding> bindings;
 
     int AddListener(std::function<void()> fn);
@@ -41,6 +52,8 @@ public:
 private:
     std::map<int, std::function<void(const Value&)>> listeners_;
     int nextId_ = 1;
+    // Cleared when the list goes, so an Invoke whose callback destroyed the owner stops at once.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine
