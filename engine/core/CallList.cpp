@@ -40,9 +40,10 @@ void CallList::Invoke(const Value& dynamicArg) const {
         });
     }
     auto snapshot = listeners_;
-    for (auto& [id, fn] : snapshot) {
+    for (auto& entry : snapshot) {
         if (!*alive) return;
-        if (!listeners_.count(id)) continue;
+        if (!listeners_.count(entry.first)) continue;
+        const auto& fn = entry.second;
         World::Guard("listener", "CallList", [&] { fn(dynamicArg); });
     }
 }

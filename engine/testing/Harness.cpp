@@ -7,6 +7,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace engine::testing {
 
@@ -32,6 +34,9 @@ Harness::Harness(Options options) : options_(options) {
     Application::SetHeadless(true);
     Application::ClearQuitRequest();
     Screen::Reset();
+    Device::Reset();
+    Device::SetRecordOpenedUrls(true);  // tests never start a browser
+    PlayerPrefs::Close();
     Random::Logic().Seed(options.seed);
     Random::Hint().Seed(options.seed + 1);
     Random::Look().Seed(options.seed + 2);
@@ -45,6 +50,8 @@ Harness::Harness(Options options) : options_(options) {
 
 Harness::~Harness() {
     world_.reset();
+    PlayerPrefs::Close();  // let go of this harness' data directory before it is removed
+    Device::Reset();
     if (!options_.keepDataDir) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
