@@ -50,7 +50,10 @@ void JMembers::Remove(std::string_view key) {
     long i = IndexOf(key);
     if (i < 0) return;
     entries_.erase(entries_.begin() + i);
-    index_.clear();
+    if (index_.empty()) return;
+    if (auto it = index_.find(key); it != index_.end()) index_.erase(it);
+    for (auto& entry : index_)
+        if (entry.second > static_cast<size_t>(i)) --entry.second;
 }
 
 void JMembers::Clear() {
