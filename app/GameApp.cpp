@@ -5,10 +5,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/FontTextMeasurer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/WindowHost.h"
 
 #ifndef TESSEL_ASSETS_DIR
 #define TESSEL_ASSETS_DIR "assets"
@@ -43,6 +51,8 @@ bool GameApp::Prepare() {
     engine::Application::SetStreamingAssetsPath(assets + "/StreamingAssets");
     engine::Application::SetScenesPath(assets + "/Scenes");
     engine::Application::SetHeadless(options_.headless);
+    engine::RegisterAudioTypes();
+    engine::UseFontMeasurer();  // every kind of run lays text out with the fonts it draws with
 
     uint64_t seed = options_.seed ? *options_.seed
                                   : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -64,14 +74,65 @@ int GameApp::Run() {
 int GameApp::RunHeadless() {
     int frames = options_.frames >= 0 ? options_.frames : 0;
     for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) world_->Step();
+    int status = SaveScreenshot();
     world_->Quit();
-    return 0;
+    return status;
 }
 
+// ---- the window and screenshots -----------------------------------------------------------------------
+
 int GameApp::RunWindowed() {
-    std::fprintf(stderr,
-                 "tessel-match: this build has no window yet; run with --headless (for example "
-                 "--headless --frames 120).\n");
+    std::string error;
+    auto host = engine::WindowHost::Open({}, &error);
+    if (!host) {
+        std::fprintf(stderr,
+                     "tessel-match: cannot open a window: %s.\n"
+                     "Run with --headless to play without one (for example --headless --frames 120).\n",
+                     error.c_str());
+        return 1;
+    }
+    StartSound();
+    engine::Renderer::SetBackend(host->backend());
+    engine::Renderer::Attach();
+
+    // Frames on the real clock, paced by vsync where the display has it and by the host otherwise.
+    for (int i = 0; options_.frames < 0 || i < options_.frames; ++i) {
+        host->PumpEvents();
+        if (engine::Application::quitRequested()) break;
+        world_->Step();
+        if (engine::Application::quitRequested()) break;
+        host->WaitForNextFrame();
+    }
+    int status = SaveScreenshot();
+    world_->Quit();
+    // The back ends go before the window and the sound device they draw and play on.
+    engine::Renderer::SetBackend(nullptr);
+    engine::AudioSystem::SetBackend(nullptr);
+    host.reset();
+    return status;
+}
+
+void GameApp::StartSound() {
+    std::string why;
+    if (auto mixer = engine::MixerAudioBackend::Open(&why))
+        engine::AudioSystem::SetBackend(std::move(mixer));
+    else
+        engine::Log::Write(engine::LogLevel::Info,
+                           "[Audio] no sound device (" + why + "); sounds are not heard");
+}
+
+int GameApp::SaveScreenshot() {
+    if (options_.screenshot.empty()) return 0;
+    std::string error;
+    auto shot =
+        engine::SdlRenderBackend::CreateOffscreen(engine::Screen::width(), engine::Screen::height(), &error);
+    if (shot) {
+        engine::RenderQueue queue;
+        engine::Renderer::BuildQueue(queue);
+        shot->Draw(queue);
+        if (shot->SavePng(options_.screenshot, &error)) return 0;
+    }
+    std::fprintf(stderr, "tessel-match: the screenshot was not saved: %s\n", error.c_str());
     return 1;
 }
 

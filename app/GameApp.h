@@ -23,6 +23,10 @@ private:
     int RunHeadless();
     int RunWindowed();
     bool Prepare();
+    /// Opens the sound device for a windowed run; without one, sounds are recorded as in headless runs.
+    void StartSound();
+    /// With --screenshot: draws the current frame offscreen and saves it; returns the exit status.
+    int SaveScreenshot();
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;

@@ -27,11 +27,20 @@ struct ClipRect {
 };
 
 enum class TextAlign {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
+/// Looks drawn around a text. Offsets are in screen pixels with y up, as UI data writes them ((1, -1) is
+/// right and down). Effect colours' alpha is multiplied by the text colour's alpha, so a fading text fades
+/// whole; gradient colours are multiplied by the text colour.
 struct TextEffects {
     bool outline = false;
     Color outlineColor = Color::black();
@@ -42,6 +51,11 @@ struct TextEffects {
     bool gradient = false;
     Color gradientTop = Color::white();
     Color gradientBottom = Color::white();
+    /// A raised look: the light copy drawn at -bevelOffset, the dark one at +bevelOffset, under the text.
+    bool bevel = false;
+    Color bevelLight{1, 1, 1, 0.6f};
+    Color bevelDark{0, 0, 0, 0.6f};
+    Vector2 bevelOffset{1, -1};
 };
 
 struct DrawTriangles {
@@ -50,15 +64,15 @@ struct DrawTriangles {
 };
 
 struct DrawText {
-    std::string text;                    // UTF-8; "\n" breaks lines
-    std::shared_ptr<Font> font;          // null: the default font
-    float size = 32;                     // pixel height on screen
+    std::string text;            // UTF-8; "\n" breaks lines
+    std::shared_ptr<Font> font;  // null: the default font
+    float size = 32;             // pixel height on screen
     Color color = Color::white();
-    Rect rect;                           // layout box in screen pixels, top left origin
+    Rect rect;  // layout box in screen pixels, top left origin
     TextAlign align = TextAlign::UpperLeft;
     float lineSpacing = 1;
     bool wrap = true;
-    float rotation = 0;                  // degrees, about the box centre
+    float rotation = 0;  // degrees, counter-clockwise on screen, about the box centre
     TextEffects effects;
 };
 
@@ -71,7 +85,7 @@ struct RenderCommand {
 
 class RenderQueue {
 public:
-    int width = 1080;   // target size in pixels
+    int width = 1080;  // target size in pixels
     int height = 1920;
     Color clearColor{0.1f, 0.1f, 0.15f, 1};
     std::vector<RenderCommand> commands;

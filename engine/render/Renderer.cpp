@@ -18,8 +18,8 @@ struct RendererState {
     std::vector<Pass> passes;
     int nextId = 1;
     std::shared_ptr<IRenderBackend> backend;
-    World* attachedTo = nullptr;
-    int hookId = 0;
+    // Alive while the attached World keeps its hook; a new World (even at the same address) re-attaches.
+    std::weak_ptr<int> attachment;
 };
 RendererState& S() {
     static RendererState* s = new RendererState();
@@ -31,7 +31,8 @@ int Renderer::AddPass(int order, RenderPass pass) {
     auto& s = S();
     int id = s.nextId++;
     s.passes.push_back({id, order, std::move(pass)});
-    std::stable_sort(s.passes.begin(), s.passes.end(), [](const Pass& a, const Pass& b) { return a.order < b.order; });
+    std::stable_sort(s.passes.begin(), s.passes.end(),
+                     [](const Pass& a, const Pass& b) { return a.order < b.order; });
     return id;
 }
 
@@ -48,9 +49,13 @@ void Renderer::BuildQueue(RenderQueue& queue) {
     for (auto& p : passes) World::Guard("render pass", "Renderer", [&] { p.fn(queue); });
 }
 
-void Renderer::SetBackend(std::shared_ptr<IRenderBackend> backend) { S().backend = std::move(backend); }
+void Renderer::SetBackend(std::shared_ptr<IRenderBackend> backend) {
+    S().backend = std::move(backend);
+}
 
-IRenderBackend* Renderer::backend() { return S().backend.get(); }
+IRenderBackend* Renderer::backend() {
+    return S().backend.get();
+}
 
 void Renderer::RenderNow() {
     auto& s = S();
@@ -62,10 +67,10 @@ void Renderer::RenderNow() {
 
 void Renderer::Attach() {
     auto& s = S();
-    World& w = World::Current();
-    if (s.attachedTo == &w) return;
-    s.attachedTo = &w;
-    s.hookId = w.AddHook(FramePhase::Render, [] { RenderNow(); });
+    if (!s.attachment.expired()) return;
+    auto token = std::make_shared<int>(0);
+    s.attachment = token;
+    World::Current().AddHook(FramePhase::Render, [token] { RenderNow(); });
 }
 
 }  // namespace engine

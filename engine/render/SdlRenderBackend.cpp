@@ -1,0 +1,447 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/FontService.h"
+
+// Sections: helpers, the texture cache, text, drawing a frame, creation.
+
+namespace engine {
+
+namespace {
+
+constexpr int kSweepEveryFrames = 120;
+constexpr uint64_t kTextUnusedFrames = 300;  // a text texture not drawn for this long is freed
+constexpr size_t kMaxTextTextures = 1024;
+constexpr int kMaxTextureSide = 16384;
+
+// ---- helpers --------------------------------------------------------------------------------------------
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Rounds edges, not origin and size, so neighbouring rectangles meet without gaps.
+SDL_Rect OutputRect(const Letterbox& lb, float x, float y, float w, float h) {
+    Vector2 a = lb.ToOutput({x, y}), b = lb.ToOutput({x + w, y + h});
+    int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+struct CachedTexture {
+    std::weak_ptr<Texture2D> owner;
+    SDL_Texture* texture = nullptr;  // null: the pixels were unusable (logged once per version)
+    uint64_t version = 0;
+    int width = 0, height = 0;
+};
+
+struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    uint64_t lastUsed = 0;
+};
+
+}  // namespace
+
+struct SdlRenderBackend::Impl {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Window* window = nullptr;    // not owned
+    SDL_Surface* surface = nullptr;  // offscreen target, owned
+    Letterbox box;
+    Stats stats;
+    std::unordered_map<const Texture2D*, CachedTexture> textures;
+    std::unordered_map<std::string, CachedText> texts;
+
+    // the batch being gathered
+    SDL_Texture* batchTexture = nullptr;
+    SDL_Rect batchClip{0, 0, 0, 0};
+    std::vector<SDL_Vertex> batch;
+
+    ~Impl() {
+        for (auto& [k, t] : textures)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [k, t] : texts)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+
+    // ---- the texture cache ------------------------------------------------------------------------------
+
+    /// The upload of `tex`, refreshed when its version changed; null when it cannot be drawn.
+    SDL_Texture* Texture(const std::shared_ptr<Texture2D>& tex) {
+        auto it = textures.find(tex.get());
+        if (it != textures.end() && it->second.owner.lock() != tex) {
+            // A new texture at the address of one that is gone.
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            textures.erase(it);
+            it = textures.end();
+        }
+        if (it == textures.end())
+            it = textures.emplace(tex.get(), CachedTexture{tex, nullptr, 0, 0, 0}).first;
+        CachedTexture& c = it->second;
+        if (c.version == tex->version && (c.texture || c.version != 0)) return c.texture;
+
+        c.version = tex->version;
+        size_t need =
+            static_cast<size_t>(std::max(tex->width, 0)) * static_cast<size_t>(std::max(tex->height, 0)) * 4;
+        if (tex->width <= 0 || tex->height <= 0 || tex->width > kMaxTextureSide ||
+            tex->height > kMaxTextureSide || tex->rgba.size() < need) {
+            Log::Write(LogLevel::Error, "[Render] texture \"" + tex->name + "\" has no usable pixels (" +
+                                            std::to_string(tex->width) + " x " + std::to_string(tex->height) +
+                                            ", " + std::to_string(tex->rgba.size()) + " bytes); not drawn");
+            if (c.texture) SDL_DestroyTexture(c.texture);
+            c.texture = nullptr;
+            return nullptr;
+        }
+        if (c.texture && (c.width != tex->width || c.height != tex->height)) {
+            SDL_DestroyTexture(c.texture);
+            c.texture = nullptr;
+        }
+        if (!c.texture) {
+            c.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          tex->width, tex->height);
+            if (!c.texture) {
+                Log::Write(LogLevel::Error,
+                           "[Render] cannot create a texture for \"" + tex->name + "\": " + SDL_GetError());
+                return nullptr;
+            }
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+            c.width = tex->width;
+            c.height = tex->height;
+        }
+        SDL_UpdateTexture(c.texture, nullptr, tex->rgba.data(), tex->width * 4);
+        ++stats.textureUploads;
+        return c.texture;
+    }
+
+    void Sweep() {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.owner.expired()) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (stats.frames - it->second.lastUsed > kTextUnusedFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // ---- geometry batches -------------------------------------------------------------------------------
+
+    void Flush() {
+        if (batch.empty()) return;
+        SDL_RenderSetClipRect(renderer, &batchClip);
+        SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        ++stats.batches;
+        batch.clear();
+    }
+
+    void AddTriangles(const DrawTriangles& tri, const SDL_Rect& clip) {
+        SDL_Texture* t = nullptr;
+        if (tri.texture) {
+            t = Texture(tri.texture);
+            if (!t) return;
+        }
+        if (!batch.empty() && (t != batchTexture || !SameRect(clip, batchClip))) Flush();
+        batchTexture = t;
+        batchClip = clip;
+        size_t whole = tri.vertices.size() - tri.vertices.size() % 3;
+        for (size_t i = 0; i < whole; ++i) {
+            const RenderVertex& v = tri.vertices[i];
+            Vector2 p = box.ToOutput(v.position);
+            batch.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+        }
+    }
+
+    // ---- text -------------------------------------------------------------------------------------------
+
+    /// The white coverage texture of a layout drawn at `px` pixels, lines aligned by `column` (0 left,
+    /// 1 centre, 2 right) within the widest line.
+    CachedText* TextTexture(const DrawText& t, const TextLayout& layout, int px, int column) {
+        std::string key;
+        key.reserve(t.text.size() + 96);
+        key.append(t.text).append("\x1f").append(layout.faces[0].file).append("#");
+        key.append(std::to_string(layout.faces[0].index)).append("|").append(std::to_string(px));
+        key.append("|")
+            .append(std::to_string(t.size))
+            .append("|")
+            .append(std::to_string(t.wrap ? t.rect.width : 0));
+        key.append("|").append(std::to_string(t.lineSpacing)).append("|").append(std::to_string(column));
+        if (auto it = texts.find(key); it != texts.end()) {
+            it->second.lastUsed = stats.frames;
+            return it->second.texture ? &it->second : nullptr;
+        }
+        if (texts.size() >= kMaxTextTextures) Sweep();
+
+        FontService& fonts = FontService::Instance();
+        FontService::Metrics m = fonts.MetricsAt(layout, px);
+        CachedText entry;
+        entry.lastUsed = stats.frames;
+        if (m.lineSkip > 0) {
+            float advance = m.lineSkip * layout.lineSpacing;
+            std::vector<std::vector<float>> runWidths(layout.lines.size());
+            std::vector<float> lineWidths(layout.lines.size(), 0);
+            float widest = 0;
+            for (size_t i = 0; i < layout.lines.size(); ++i) {
+                for (auto& run : layout.lines[i].runs) {
+                    runWidths[i].push_back(fonts.RunWidthAt(layout, run, px));
+                    lineWidths[i] += runWidths[i].back();
+                }
+                widest = std::max(widest, lineWidths[i]);
+            }
+            int w = static_cast<int>(std::ceil(widest));
+            float lines = static_cast<float>(layout.lines.size());
+            int h = static_cast<int>(std::ceil(std::max(m.lineSkip, m.lineSkip + (lines - 1) * advance)));
+            if (w > 0 && h > 0 && w <= kMaxTextureSide && h <= kMaxTextureSide) {
+                SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+                if (block) {
+                    // White with no coverage: blending white glyphs onto it keeps every pixel white.
+                    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+                    for (size_t i = 0; i < layout.lines.size(); ++i) {
+                        float x = column == 0   ? 0
+                                  : column == 1 ? (widest - lineWidths[i]) * 0.5f
+                                                : widest - lineWidths[i];
+                        float y = static_cast<float>(i) * advance;
+                        for (size_t r = 0; r < layout.lines[i].runs.size(); ++r) {
+                            const TextRun& run = layout.lines[i].runs[r];
+                            if (SDL_Surface* glyphs = fonts.RenderRun(layout, run, px)) {
+                                float baseline = m.ascent - fonts.AscentAt(layout, run.face, px);
+                                SDL_Rect at{static_cast<int>(std::lround(x)),
+                                            static_cast<int>(std::lround(y + baseline)), 0, 0};
+                                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+                                SDL_BlitSurface(glyphs, nullptr, block, &at);
+                                SDL_FreeSurface(glyphs);
+                            }
+                            x += runWidths[i][r];
+                        }
+                    }
+                    entry.texture = SDL_CreateTextureFromSurface(renderer, block);
+                    SDL_FreeSurface(block);
+                    if (entry.texture) {
+                        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+                        entry.width = w;
+                        entry.height = h;
+                    }
+                }
+            }
+        }
+        ++stats.textBuilds;
+        auto& stored = texts[key] = entry;
+        return stored.texture ? &stored : nullptr;
+    }
+
+    void DrawTextCommand(const DrawText& t, const SDL_Rect& clip) {
+        if (t.text.empty() || !(t.size > 0)) return;
+        FontService& fonts = FontService::Instance();
+        TextLayout layout =
+            fonts.Layout(t.text, t.font.get(), t.size, t.wrap ? t.rect.width : 0, t.lineSpacing);
+        if (layout.lines.empty()) return;
+        int px = std::max(1, static_cast<int>(std::lround(t.size * box.scale)));
+        int a = static_cast<int>(t.align);
+        int column = a % 3, row = a / 3;
+        CachedText* tex = TextTexture(t, layout, px, column);
+        if (!tex) return;
+
+        Vector2 origin = box.ToOutput({t.rect.x, t.rect.y});
+        float bw = t.rect.width * box.scale, bh = t.rect.height * box.scale;
+        float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+        float x0 = origin.x + (column == 0 ? 0 : column == 1 ? (bw - w) * 0.5f : bw - w);
+        float y0 = origin.y + (row == 0 ? 0 : row == 1 ? (bh - h) * 0.5f : bh - h);
+        x0 = std::round(x0);  // whole pixels keep glyph edges sharp
+        y0 = std::round(y0);
+        Vector2 centre{origin.x + bw * 0.5f, origin.y + bh * 0.5f};
+        float rad = t.rotation * Mathf::Deg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+        auto place = [&](float x, float y) {
+            if (t.rotation == 0) return SDL_FPoint{x, y};
+            float dx = x - centre.x, dy = y - centre.y;
+            return SDL_FPoint{centre.x + dx * cs + dy * sn, centre.y - dx * sn + dy * cs};
+        };
+
+        Flush();
+        SDL_RenderSetClipRect(renderer, &clip);
+        float alpha = t.color.a;
+        // Offsets come in y-up screen units; the output runs y down.
+        auto draw = [&](Vector2 offsetUp, Color top, Color bottom) {
+            float ox = offsetUp.x * box.scale, oy = -offsetUp.y * box.scale;
+            SDL_Color ct = ToSdl(top), cb = ToSdl(bottom);
+            SDL_Vertex v[4] = {
+                {place(x0 + ox, y0 + oy), ct, {0, 0}},
+                {place(x0 + ox + w, y0 + oy), ct, {1, 0}},
+                {place(x0 + ox + w, y0 + oy + h), cb, {1, 1}},
+                {place(x0 + ox, y0 + oy + h), cb, {0, 1}},
+            };
+            const int order[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer, tex->texture, v, 4, order, 6);
+            ++stats.batches;
+        };
+        auto faded = [&](Color c) { return Color{c.r, c.g, c.b, c.a * alpha}; };
+        const TextEffects& fx = t.effects;
+        if (fx.shadow) draw(fx.shadowOffset, faded(fx.shadowColor), faded(fx.shadowColor));
+        if (fx.outline) {
+            float d = std::max(fx.outlineWidth, 1.0f / std::max(box.scale, 1e-3f));
+            const Vector2 dirs[8] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+            for (auto dir : dirs) draw(dir * d, faded(fx.outlineColor), faded(fx.outlineColor));
+        }
+        if (fx.bevel) {
+            draw(-fx.bevelOffset, faded(fx.bevelLight), faded(fx.bevelLight));
+            draw(fx.bevelOffset, faded(fx.bevelDark), faded(fx.bevelDark));
+        }
+        if (fx.gradient)
+            draw({0, 0}, fx.gradientTop * t.color, fx.gradientBottom * t.color);
+        else
+            draw({0, 0}, t.color, t.color);
+    }
+
+    // ---- drawing a frame --------------------------------------------------------------------------------
+
+    void DrawFrame(const RenderQueue& q) {
+        int ow = 0, oh = 0;
+        if (surface) {
+            ow = surface->w;
+            oh = surface->h;
+        } else {
+            SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        }
+        box = Letterbox::Fit(q.width, q.height, ow, oh);
+        ++stats.frames;
+        stats.batches = 0;
+
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the bars
+        SDL_RenderClear(renderer);
+        SDL_Rect view = OutputRect(box, 0, 0, static_cast<float>(q.width), static_cast<float>(q.height));
+        view = Intersect(view, SDL_Rect{0, 0, ow, oh});
+        SDL_Color clear = ToSdl(q.clearColor);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(renderer, &view);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+        for (const RenderCommand& cmd : q.commands) {
+            SDL_Rect clip = view;
+            if (cmd.clip)
+                clip = Intersect(
+                    view, OutputRect(box, cmd.clip->x, cmd.clip->y, cmd.clip->width, cmd.clip->height));
+            if (clip.w <= 0 || clip.h <= 0) continue;  // fully masked
+            if (cmd.triangles) AddTriangles(*cmd.triangles, clip);
+            if (cmd.text) DrawTextCommand(*cmd.text, clip);
+        }
+        Flush();
+        SDL_RenderSetClipRect(renderer, nullptr);
+        if (window)
+            SDL_RenderPresent(renderer);
+        else
+            SDL_RenderFlush(renderer);
+        if (stats.frames % kSweepEveryFrames == 0) Sweep();
+        stats.cachedTextures = textures.size();
+        stats.cachedTexts = texts.size();
+    }
+};
+
+// ---- creation -------------------------------------------------------------------------------------------
+
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height,
+                                                                    std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return std::shared_ptr<SdlRenderBackend>();
+    };
+    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide)
+        return fail("bad offscreen size " + std::to_string(width) + " x " + std::to_string(height));
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!impl->surface) return fail(std::string("cannot create an offscreen surface: ") + SDL_GetError());
+    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->renderer) return fail(std::string("cannot create a software renderer: ") + SDL_GetError());
+    impl->box = Letterbox::Fit(width, height, width, height);
+    return std::shared_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
+}
+
+std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* window, bool vsync,
+                                                                    std::string* error) {
+    auto impl = std::make_unique<Impl>();
+    impl->window = window;
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    impl->renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        if (error) *error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    return std::shared_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
+}
+
+void SdlRenderBackend::Draw(const RenderQueue& queue) {
+    impl_->DrawFrame(queue);
+}
+
+bool SdlRenderBackend::offscreen() const {
+    return impl_->surface != nullptr;
+}
+
+bool SdlRenderBackend::SavePng(const std::string& path, std::string* error) const {
+    if (!impl_->surface) {
+        if (error) *error = "only an offscreen back end saves screenshots";
+        return false;
+    }
+    if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+        if (error) *error = std::string("cannot write ") + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+uint32_t SdlRenderBackend::ReadPixel(int x, int y) const {
+    SDL_Surface* s = impl_->surface;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+    return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
+}
+
+const Letterbox& SdlRenderBackend::letterbox() const {
+    return impl_->box;
+}
+
+const SdlRenderBackend::Stats& SdlRenderBackend::stats() const {
+    return impl_->stats;
+}
+
+}  // namespace engine

@@ -1,0 +1,444 @@
+// The SDL back end drawn offscreen: clipping, texture uploads, letterboxing, text and its effects, PNGs.
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/FontService.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+std::shared_ptr<SdlRenderBackend> Offscreen(int w, int h) {
+    std::string error;
+    auto b = SdlRenderBackend::CreateOffscreen(w, h, &error);
+    EXPECT_TRUE(b) << error;
+    return b;
+}
+
+// ---- clipping -------------------------------------------------------------------------------------------
+
+struct ClipCase {
+    const char* name;
+    ClipRect clip;
+    int x0, y0, x1, y1;  // the pixels expected red; the rest stay clear
+};
+
+class Clipping : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(Clipping, OnlyTheClipRectangleIsDrawn) {
+    const ClipCase& c = GetParam();
+    auto b = Offscreen(100, 80);
+    RenderQueue q = Queue(100, 80);
+    Box(q, 0, 0, 100, 80, Color::red(), c.clip);
+    b->Draw(q);
+    uint32_t red = Rgba(Color::red()), clear = Rgba(kClear);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) {
+            bool inside = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+            ASSERT_EQ(b->ReadPixel(x, y), inside ? red : clear) << "pixel " << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Clipping,
+                         ::testing::Values(ClipCase{"Inside", {20, 30, 40, 10}, 20, 30, 60, 40},
+                                           ClipCase{"OverTheEdge", {-10, 70, 30, 40}, 0, 70, 20, 80},
+                                           ClipCase{"Empty", {50, 50, 0, 10}, 0, 0, 0, 0},
+                                           ClipCase{"OutsideTheTarget", {120, 10, 20, 20}, 0, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SdlRenderBackend, CommandsDrawInOrderAndBlend) {
+    auto b = Offscreen(40, 40);
+    RenderQueue q = Queue(40, 40);
+    Box(q, 0, 0, 40, 40, Color::blue());
+    Box(q, 10, 10, 20, 20, Color{1, 0, 0, 0.5f});
+    Box(q, 0, 0, 5, 5, Color::green());
+    b->Draw(q);
+    EXPECT_EQ(b->ReadPixel(2, 2), Rgba(Color::green()));
+    EXPECT_EQ(b->ReadPixel(35, 35), Rgba(Color::blue()));
+    EXPECT_TRUE(Near(b->ReadPixel(20, 20), Rgba(Color{0.5f, 0, 0.5f, 1}), 3))
+        << std::hex << b->ReadPixel(20, 20);
+}
+
+// ---- textures -------------------------------------------------------------------------------------------
+
+TEST(SdlRenderBackend, TextureUploadFollowsItsVersion) {
+    auto b = Offscreen(20, 20);
+    auto tex = Texture2D::Solid(4, 4, 0x00FF00FF);
+    RenderQueue q = Queue(20, 20);
+    Box(q, 0, 0, 20, 20, Color::white(), std::nullopt, tex);
+
+    b->Draw(q);
+    EXPECT_EQ(b->ReadPixel(10, 10), 0x00FF00FFu);
+    EXPECT_EQ(b->stats().textureUploads, 1u);
+
+    // New pixels without a new version: the cached upload stays.
+    auto blue = Texture2D::Solid(4, 4, 0x0000FFFF);
+    tex->rgba = blue->rgba;
+    b->Draw(q);
+    EXPECT_EQ(b->ReadPixel(10, 10), 0x00FF00FFu);
+    EXPECT_EQ(b->stats().textureUploads, 1u);
+
+    ++tex->version;
+    b->Draw(q);
+    EXPECT_EQ(b->ReadPixel(10, 10), 0x0000FFFFu);
+    EXPECT_EQ(b->stats().textureUploads, 2u);
+
+    // A new size re-creates the upload.
+    tex->width = tex->height = 8;
+    tex->rgba = Texture2D::Solid(8, 8, 0xFF0000FF)->rgba;
+    ++tex->version;
+    b->Draw(q);
+    EXPECT_EQ(b->ReadPixel(10, 10), 0xFF0000FFu);
+}
+
+TEST(SdlRenderBackend, TextureIsTintedByVertexColour) {
+    auto b = Offscreen(10, 10);
+    RenderQueue q = Queue(10, 10);
+    Box(q, 0, 0, 10, 10, Color{1, 0, 0, 1}, std::nullopt, Texture2D::Solid(2, 2, 0xFFFFFFFF));
+    b->Draw(q);
+    EXPECT_EQ(b->ReadPixel(5, 5), 0xFF0000FFu);
+}
+
+TEST(SdlRenderBackend, GoneTexturesLeaveTheCache) {
+    auto b = Offscreen(10, 10);
+    for (int i = 0; i < 5; ++i) {
+        auto tex = Texture2D::Solid(2, 2, 0xFFFFFFFF);
+        RenderQueue q = Queue(10, 10);
+        Box(q, 0, 0, 10, 10, Color::white(), std::nullopt, tex);
+        b->Draw(q);
+    }
+    RenderQueue empty = Queue(10, 10);
+    for (int i = 0; i < 240; ++i) b->Draw(empty);  // past a sweep
+    EXPECT_EQ(b->stats().cachedTextures, 0u);
+}
+
+TEST(SdlRenderBackend, BadTexturePixelsAreLoggedOnceAndSkipped) {
+    LogCapture log;
+    auto b = Offscreen(10, 10);
+    auto tex = std::make_shared<Texture2D>();
+    tex->name = "broken";
+    tex->width = 64;
+    tex->height = 64;
+    tex->rgba.resize(10);  // far fewer bytes than 64 x 64 x 4
+    RenderQueue q = Queue(10, 10);
+    Box(q, 0, 0, 10, 10, Color::white(), std::nullopt, tex);
+    b->Draw(q);
+    b->Draw(q);
+    EXPECT_EQ(log.Count("broken", LogLevel::Error), 1);
+    EXPECT_EQ(b->ReadPixel(5, 5), Rgba(kClear));
+}
+
+// ---- letterbox ------------------------------------------------------------------------------------------
+
+struct FitCase {
+    int outW, outH;
+    float scale, offX, offY;
+};
+
+TEST(Letterbox, FitsThePortraitScreenIntoAnyOutput) {
+    const FitCase cases[] = {
+        {1080, 1920, 1, 0, 0},
+        {540, 960, 0.5f, 0, 0},
+        {1920, 1080, 0.5625f, 656.25f, 0},
+        {1000, 2000, 1000 / 1080.0f, 0, (2000 - 1920 * (1000 / 1080.0f)) / 2},
+        {0, 0, 1, 0, 0},
+    };
+    for (const FitCase& c : cases) {
+        Letterbox box = Letterbox::Fit(1080, 1920, c.outW, c.outH);
+        EXPECT_NEAR(box.scale, c.scale, 1e-4) << c.outW << "x" << c.outH;
+        EXPECT_NEAR(box.offsetX, c.offX, 1e-2) << c.outW << "x" << c.outH;
+        EXPECT_NEAR(box.offsetY, c.offY, 1e-2) << c.outW << "x" << c.outH;
+    }
+}
+
+struct PointerCase {
+    int windowW, windowH;
+    Vector2 window;
+    Vector2 screen;  // origin bottom left, top row is 1919
+};
+
+TEST(Letterbox, MapsWindowPointsBackToTheScreen) {
+    const PointerCase cases[] = {
+        {1080, 1920, {0, 0}, {0, 1919}},
+        {1080, 1920, {1079, 1919}, {1079, 0}},
+        {540, 960, {270, 480}, {540, 959}},
+        {540, 960, {0, 959}, {0, 1}},
+        {1920, 1080, {656.25f, 0}, {0, 1919}},  // left edge of the picture, bars on both sides
+        {1920, 1080, {960, 540}, {540, 959}},   // window centre is screen centre
+        {1920, 1080, {100, 540}, {(100 - 656.25f) / 0.5625f, 959}},  // over the left bar: outside the screen
+        {1000, 2000, {500, 111.11f}, {540, 1919}},                   // bars at top and bottom
+    };
+    for (const PointerCase& c : cases) {
+        Letterbox box = Letterbox::Fit(1080, 1920, c.windowW, c.windowH);
+        Vector2 s = box.WindowToScreen(c.window);
+        EXPECT_NEAR(s.x, c.screen.x, 0.05)
+            << c.windowW << "x" << c.windowH << " at " << c.window.x << "," << c.window.y;
+        EXPECT_NEAR(s.y, c.screen.y, 0.05)
+            << c.windowW << "x" << c.windowH << " at " << c.window.x << "," << c.window.y;
+    }
+}
+
+TEST(SdlRenderBackend, LetterboxesTheQueueIntoTheOutput) {
+    auto b = Offscreen(200, 100);  // landscape output, portrait queue
+    RenderQueue q = Queue(100, 200);
+    Box(q, 0, 0, 100, 100, Color::red());  // the upper half of the screen
+    b->Draw(q);
+    // Picture: scale 0.5, 50 wide, centred at x 75..125.
+    EXPECT_EQ(b->ReadPixel(10, 50), 0x000000FFu) << "left bar";
+    EXPECT_EQ(b->ReadPixel(190, 50), 0x000000FFu) << "right bar";
+    EXPECT_EQ(b->ReadPixel(100, 20), Rgba(Color::red()));
+    EXPECT_EQ(b->ReadPixel(100, 80), Rgba(kClear));
+    EXPECT_EQ(b->ReadPixel(76, 10), Rgba(Color::red()));
+    EXPECT_EQ(b->ReadPixel(73, 10), 0x000000FFu);
+    // Nothing spills over the bars, even unclipped.
+    RenderQueue wide = Queue(100, 200);
+    Box(wide, -100, 0, 400, 200, Color::green());
+    b->Draw(wide);
+    EXPECT_EQ(b->ReadPixel(10, 50), 0x000000FFu);
+    EXPECT_EQ(b->ReadPixel(100, 50), Rgba(Color::green()));
+}
+
+// ---- text -----------------------------------------------------------------------------------------------
+
+class Text : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!FontService::Instance().HasFonts()) GTEST_SKIP() << "no font could be opened";
+        b = Offscreen(400, 300);
+    }
+    DrawText Label(const std::string& s, Rect box, TextAlign align = TextAlign::MiddleCenter) {
+        DrawText t;
+        t.text = s;
+        t.size = 32;
+        t.rect = box;
+        t.align = align;
+        t.color = Color::white();
+        return t;
+    }
+    void Draw(const DrawText& t, std::optional<ClipRect> clip = std::nullopt) {
+        RenderQueue q = Queue(400, 300);
+        q.Text(t, clip);
+        b->Draw(q);
+    }
+    std::shared_ptr<SdlRenderBackend> b;
+};
+
+TEST_F(Text, InkStaysInsideItsBox) {
+    Rect box{100, 100, 200, 60};
+    Draw(Label("Play", box));
+    Ink in = InkIn(*b, 100, 100, 300, 160);
+    EXPECT_GT(in.count, 50);
+    EXPECT_EQ(InkIn(*b, 0, 0, 400, 100).count, 0);
+    EXPECT_EQ(InkIn(*b, 0, 160, 400, 300).count, 0);
+    EXPECT_EQ(InkIn(*b, 0, 100, 100, 160).count, 0);
+    EXPECT_EQ(InkIn(*b, 300, 100, 400, 160).count, 0);
+}
+
+struct AlignCase {
+    TextAlign align;
+    int column, row;  // expected third of the box (0, 1, 2) for the ink's centre
+};
+
+TEST_F(Text, AlignsInTheBox) {
+    const AlignCase cases[] = {
+        {TextAlign::UpperLeft, 0, 0},  {TextAlign::UpperCenter, 1, 0},  {TextAlign::UpperRight, 2, 0},
+        {TextAlign::MiddleLeft, 0, 1}, {TextAlign::MiddleCenter, 1, 1}, {TextAlign::MiddleRight, 2, 1},
+        {TextAlign::LowerLeft, 0, 2},  {TextAlign::LowerCenter, 1, 2},  {TextAlign::LowerRight, 2, 2},
+    };
+    Rect box{20, 20, 360, 260};
+    for (const AlignCase& c : cases) {
+        Draw(Label("Hi", box, c.align));
+        Ink ink = InkIn(*b, 20, 20, 380, 280);
+        ASSERT_GT(ink.count, 0);
+        int col = static_cast<int>((ink.cx() - box.x) / (box.width / 3));
+        int row = static_cast<int>((ink.cy() - box.y) / (box.height / 3));
+        EXPECT_EQ(col, c.column) << "align " << static_cast<int>(c.align);
+        EXPECT_EQ(row, c.row) << "align " << static_cast<int>(c.align);
+    }
+}
+
+TEST_F(Text, WrapsInsideANarrowBoxAndOverflowsWithoutWrapping) {
+    Rect box{20, 20, 150, 260};
+    DrawText t = Label("one two three four five", box, TextAlign::UpperLeft);
+    Draw(t);
+    Ink wrapped = InkIn(*b, 0, 0, 400, 300);
+    EXPECT_LE(wrapped.maxX, 170);
+    EXPECT_GT(wrapped.maxY - wrapped.minY, 2 * 32);  // three lines or more
+
+    t.wrap = false;
+    Draw(t);
+    Ink single = InkIn(*b, 0, 0, 400, 300);
+    EXPECT_GT(single.maxX, 170);
+    EXPECT_LT(single.maxY - single.minY, 40);
+}
+
+TEST_F(Text, ClipRectangleCutsText) {
+    DrawText t = Label("Clipped text", Rect{20, 100, 360, 60});
+    Draw(t, ClipRect{0, 0, 200, 300});
+    EXPECT_GT(InkIn(*b, 0, 100, 200, 160).count, 0);
+    EXPECT_EQ(InkIn(*b, 200, 0, 400, 300).count, 0);
+}
+
+TEST_F(Text, ChineseTextIsDrawn) {
+    if (!FontService::Instance().fallback().IsValid()) GTEST_SKIP() << "no Chinese font installed";
+    Draw(Label("\xe5\xbc\x80\xe5\xa7\x8b\xe6\xb8\xb8\xe6\x88\x8f",
+               Rect{20, 100, 360, 60}));  // "start the game"
+    Ink ink = InkIn(*b, 20, 100, 380, 160);
+    EXPECT_GT(ink.count, 200);
+    EXPECT_GT(ink.maxX - ink.minX, 4 * 32 * 0.8);
+}
+
+TEST_F(Text, SameTextIsBuiltOnce) {
+    DrawText t = Label("Cached", Rect{20, 100, 360, 60});
+    Draw(t);
+    Draw(t);
+    t.color = Color::red();  // a new colour is a tint, not a new texture
+    Draw(t);
+    EXPECT_EQ(b->stats().textBuilds, 1u);
+    t.text = "Other";
+    Draw(t);
+    EXPECT_EQ(b->stats().textBuilds, 2u);
+}
+
+// Effects: each is checked by its own colour showing where it should.
+TEST_F(Text, ShadowFallsRightAndDown) {
+    DrawText t = Label("Shadow", Rect{20, 100, 360, 60});
+    t.effects.shadow = true;
+    t.effects.shadowColor = Color::blue();
+    t.effects.shadowOffset = {4, -4};
+    Draw(t);
+    Ink white =
+        Scan(*b, 0, 0, 400, 300, [](uint32_t p) { return Channel(p, 0) > 200 && Channel(p, 2) > 200; });
+    Ink blue = Scan(*b, 0, 0, 400, 300, [](uint32_t p) { return Channel(p, 0) < 60 && Channel(p, 2) > 200; });
+    ASSERT_GT(white.count, 0);
+    ASSERT_GT(blue.count, 0);
+    EXPECT_GT(blue.cx(), white.cx() + 1);
+    EXPECT_GT(blue.cy(), white.cy() + 1);
+}
+
+TEST_F(Text, OutlineSurroundsTheGlyphs) {
+    DrawText t = Label("O", Rect{20, 100, 360, 60});
+    t.effects.outline = true;
+    t.effects.outlineColor = Color::green();
+    t.effects.outlineWidth = 2;
+    Draw(t);
+    Ink white =
+        Scan(*b, 0, 0, 400, 300, [](uint32_t p) { return Channel(p, 0) > 200 && Channel(p, 1) > 200; });
+    Ink green =
+        Scan(*b, 0, 0, 400, 300, [](uint32_t p) { return Channel(p, 0) < 60 && Channel(p, 1) > 200; });
+    ASSERT_GT(white.count, 0);
+    ASSERT_GT(green.count, 0);
+    EXPECT_LT(green.minX, white.minX);
+    EXPECT_GT(green.maxX, white.maxX);
+    EXPECT_LT(green.minY, white.minY);
+    EXPECT_GT(green.maxY, white.maxY);
+}
+
+TEST_F(Text, GradientRunsFromTopToBottom) {
+    DrawText t = Label("HHHH", Rect{20, 100, 360, 60});
+    t.size = 48;
+    t.effects.gradient = true;
+    t.effects.gradientTop = Color::red();
+    t.effects.gradientBottom = Color::blue();
+    Draw(t);
+    Ink ink = InkIn(*b, 0, 0, 400, 300);
+    ASSERT_GT(ink.count, 0);
+    uint32_t top = 0, bottom = 0;
+    // The first and last inked rows, at full coverage.
+    for (int x = ink.minX; x <= ink.maxX; ++x) {
+        uint32_t p = b->ReadPixel(x, ink.minY + 1);
+        if (Channel(p, 0) + Channel(p, 2) > Channel(top, 0) + Channel(top, 2)) top = p;
+        p = b->ReadPixel(x, ink.maxY - 1);
+        if (Channel(p, 0) + Channel(p, 2) > Channel(bottom, 0) + Channel(bottom, 2)) bottom = p;
+    }
+    EXPECT_GT(Channel(top, 0), Channel(top, 2)) << std::hex << top;
+    EXPECT_GT(Channel(bottom, 2), Channel(bottom, 0)) << std::hex << bottom;
+}
+
+TEST_F(Text, BevelShowsALightAndADarkEdge) {
+    DrawText t = Label("Bevel", Rect{20, 100, 360, 60});
+    t.color = Color::gray();
+    t.effects.bevel = true;
+    t.effects.bevelLight = Color::yellow();
+    t.effects.bevelDark = Color{1, 0, 1, 1};
+    t.effects.bevelOffset = {2, -2};
+    Draw(t);
+    Ink light = Scan(*b, 0, 0, 400, 300, [](uint32_t p) {
+        return Channel(p, 0) > 200 && Channel(p, 1) > 200 && Channel(p, 2) < 60;
+    });
+    Ink dark = Scan(*b, 0, 0, 400, 300, [](uint32_t p) {
+        return Channel(p, 0) > 200 && Channel(p, 1) < 60 && Channel(p, 2) > 200;
+    });
+    ASSERT_GT(light.count, 0);
+    ASSERT_GT(dark.count, 0);
+    EXPECT_LT(light.cx(), dark.cx());  // light up and left, dark down and right
+    EXPECT_LT(light.cy(), dark.cy());
+}
+
+TEST_F(Text, TransparentTextDrawsNothing) {
+    DrawText t = Label("Hidden", Rect{20, 100, 360, 60});
+    t.color = Color{1, 1, 1, 0};
+    t.effects.shadow = true;
+    t.effects.outline = true;
+    Draw(t);
+    EXPECT_EQ(InkIn(*b, 0, 0, 400, 300).count, 0);
+}
+
+TEST_F(Text, RotationTurnsTheBlock) {
+    DrawText t = Label("Rotated", Rect{100, 100, 200, 100});
+    Draw(t);
+    Ink flat = InkIn(*b, 0, 0, 400, 300);
+    t.rotation = 90;
+    Draw(t);
+    Ink turned = InkIn(*b, 0, 0, 400, 300);
+    EXPECT_GT(flat.maxX - flat.minX, flat.maxY - flat.minY);
+    EXPECT_GT(turned.maxY - turned.minY, turned.maxX - turned.minX);
+}
+
+// ---- screenshots ----------------------------------------------------------------------------------------
+
+TEST(SdlRenderBackend, SavesTheFrameAsPng) {
+    auto b = Offscreen(30, 20);
+    RenderQueue q = Queue(30, 20);
+    Box(q, 0, 0, 15, 20, Color::red());
+    b->Draw(q);
+    auto path =
+        std::filesystem::temp_directory_path() / ("tessel-shot-" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(b->SavePng(path.string(), &error)) << error;
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 30);
+    EXPECT_EQ(rgba->h, 20);
+    auto px = [&](int x, int y) {
+        const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+    };
+    EXPECT_EQ(px(5, 10), Rgba(Color::red()));
+    EXPECT_EQ(px(25, 10), Rgba(kClear));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(b->SavePng("/nonexistent-dir/shot.png", &error));
+    EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos) << error;
+}
+
+TEST(SdlRenderBackend, RefusesSillyOffscreenSizes) {
+    std::string error;
+    EXPECT_FALSE(SdlRenderBackend::CreateOffscreen(0, 100, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(SdlRenderBackend::CreateOffscreen(100, -1, &error));
+}
+
+}  // namespace
