@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "LocalisationFixture.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/Text.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/localisation/ImageSpriteReassign.h"
+#include "framework/localisation/LResources.h"
 #include "framework/localisation/ShowByLang.h"
 #include "framework/localisation/TextFontFix.h"
 #include "framework/localisation/TextFontReassign.h"
@@ -256,6 +260,34 @@ TEST_F(LocalizedComponentsTest, TextFontFixRefreshesTheActiveLabelsOfThatFont) {
     engine::DestroyImmediate(root);
     EXPECT_EQ(TextFontFix::FontTextureRebuilt().Count(), before);
     TextFontFix::RaiseFontTextureRebuilt(fontA.get());  // nobody left to call
+}
+
+TEST_F(LocalizedComponentsTest, TemplatesNameTheComponentsAndTheirSettings) {
+    engine::RegisterUiTypes();
+    LocalizedDict::Ins().LoadJson("t", R"({"Setting_Music": "Music!"})");
+    WriteResource("UI/LangPanel.prefab.json", R"({"format": 1, "objects": [
+        {"name": "Panel", "transform": {"type": "RectTransform"}, "components": [
+            {"type": "Text", "fields": {"text": "laid out"}},
+            {"type": "TextLocalizedHelper", "fields": {"Key": "Setting_Music", "Platform": "Android"}},
+            {"type": "ShowByLang", "fields": {"langs": ["zh", "zht"], "show": true,
+                                               "Targets": [{"ref": "Chinese"}]}}]},
+        {"name": "Chinese", "parent": 0},
+        {"name": "IosOnly", "parent": 0, "components": [
+            {"type": "Text", "fields": {"text": "kept"}},
+            {"type": "TextLocalizedHelper", "fields": {"Key": "Setting_Music", "Platform": "Ios"}}]}]})");
+    for (LanguageEnum language : {LanguageEnum::zht, LanguageEnum::en}) {
+        Localization::Init(language);
+        auto tpl = LResources::Load<engine::Template>("UI/LangPanel");
+        ASSERT_TRUE(tpl) << log().Dump();
+        GameObject* panel = engine::Instantiate(tpl);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->GetComponent<engine::Text>()->text, "Music!");
+        EXPECT_EQ(panel->transform()->Find("Chinese")->gameObject()->activeSelf(),
+                  language == LanguageEnum::zht);
+        EXPECT_EQ(panel->transform()->Find("IosOnly")->gameObject()->GetComponent<engine::Text>()->text,
+                  "kept");
+    }
+    EXPECT_EQ(log().ErrorCount(), 0) << log().Dump();
 }
 
 TEST(UIUpdateUtilTest, GetResourcePath) {
