@@ -9,12 +9,19 @@
 //       void Awake() override { Singleton<UITop>::Awake(); ... }   // overrides call the base step
 //       static void Describe(engine::Reflect<UITop>& r) { r.Base<engine::Behaviour>(); ... }
 //   };
+//
+// `Base` lets a singleton also be the abstract component through which a lower layer reaches it
+// (`class UITop : public Singleton<UITop, IUITop>`); it must derive from engine::Behaviour.
+
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-template <class T>
-class Singleton : public engine::Behaviour {
+template <class T, class Base = engine::Behaviour>
+class Singleton : public Base {
+    static_assert(std::is_base_of_v<engine::Behaviour, Base>, "a singleton is a Behaviour");
+
 public:
     /// The registered instance, or null. Resolve it again each frame; keep a Ref<T> to hold on to it.
     static T* Ins() { return _instance.Get(); }
