@@ -11,9 +11,9 @@ namespace engine {
 class Sprite : public Asset {
 public:
     std::shared_ptr<Texture2D> texture;
-    Rect rect;                    // in texture pixels, origin at the top left
-    Vector2 pivot{0.5f, 0.5f};    // normalised, (0,0) bottom left
-    float pixelsPerUnit = 100;    // world units = pixels / pixelsPerUnit
+    Rect rect;                  // in texture pixels, origin at the top left
+    Vector2 pivot{0.5f, 0.5f};  // normalised, (0,0) bottom left
+    float pixelsPerUnit = 100;  // world units = pixels / pixelsPerUnit
     /// Nine-slice borders in pixels: left, bottom, right, top.
     float border[4] = {0, 0, 0, 0};
 

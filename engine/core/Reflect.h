@@ -82,6 +82,9 @@ struct FieldType {
     std::function<std::shared_ptr<Asset>(const void*)> getAsset;
     // Struct: its fields.
     const std::vector<FieldInfo>* structFields = nullptr;
+    /// Assigns the whole value at `src` to `dst` (both of this type); null for types that cannot be copied.
+    /// Instancing a live object uses it; references inside are remapped separately.
+    std::function<void(void* dst, const void* src)> copy;
 };
 
 /// Member names of an enum for data files; specialise to let templates write "COOKIE_1" for a value.
@@ -314,8 +317,15 @@ const TypeInfo& TypeRegistry::RegisterStruct(const std::string& name) {
 
 namespace detail {
 template <class T>
+void SetCopy(FieldType& f) {
+    if constexpr (std::is_copy_assignable_v<T>)
+        f.copy = [](void* dst, const void* src) { *static_cast<T*>(dst) = *static_cast<const T*>(src); };
+}
+
+template <class T>
 FieldType Simple(FieldKind kind, const char* cppName) {
     FieldType f(kind, std::type_index(typeid(T)), cppName);
+    SetCopy<T>(f);
     return f;
 }
 }  // namespace detail
@@ -380,6 +390,7 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
         FieldType f(FieldKind::Enum, std::type_index(typeid(E)), "enum");
         f.enumBytes = sizeof(E);
         f.enumNames = EnumNames<E>::Get();
+        detail::SetCopy<E>(f);
         return f;
     }
 };
@@ -392,6 +403,7 @@ struct FieldTraits<std::vector<E>> {
         f.listSize = [](const void* v) { return static_cast<const std::vector<E>*>(v)->size(); };
         f.listResize = [](void* v, size_t n) { static_cast<std::vector<E>*>(v)->resize(n); };
         f.listAt = [](void* v, size_t i) -> void* { return &(*static_cast<std::vector<E>*>(v))[i]; };
+        detail::SetCopy<std::vector<E>>(f);
         return f;
     }
 };
@@ -408,6 +420,7 @@ struct FieldTraits<Ref<C>> {
             *static_cast<Ref<C>*>(field) = Ref<C>(typed);
         };
         f.getRef = [](const void* field) -> Object* { return static_cast<const Ref<C>*>(field)->Get(); };
+        detail::SetCopy<Ref<C>>(f);
         return f;
     }
 };
@@ -426,6 +439,7 @@ struct FieldTraits<std::shared_ptr<A>> {
         f.getAsset = [](const void* field) -> std::shared_ptr<Asset> {
             return *static_cast<const std::shared_ptr<A>*>(field);
         };
+        detail::SetCopy<std::shared_ptr<A>>(f);
         return f;
     }
 };
@@ -439,6 +453,7 @@ struct FieldTraits<S> {
         const TypeInfo* info = TypeRegistry::Of<S>();
         if (!info) info = &TypeRegistry::RegisterStruct<S>(typeid(S).name());
         f.structFields = &info->fields;
+        detail::SetCopy<S>(f);
         return f;
     }
 };
