@@ -1,7 +1,8 @@
 #pragma once
 // IPopup: what the board knows of `Popup` (level-flow), the component at the root of every popup template.
 //
-//   if (auto* popup = opener->insPopup ? opener->insPopup->GetComponent<IPopup>() : nullptr) popup->Close();
+//   engine::GameObject* shown = opener ? opener->InsPopup() : nullptr;   // IPopupOpener: game-data/services
+//   if (auto* popup = shown ? shown->GetComponent<IPopup>() : nullptr) popup->Close();
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflect.h"

@@ -2,7 +2,6 @@
 
 #include "board/services/ICookieScoreText.h"
 #include "board/services/IPopup.h"
-#include "board/services/IPopupOpener.h"
 #include "board/services/ISimpleFlyItem.h"
 #include "board/services/IUITarget.h"
 #include "board/services/IUITop.h"
@@ -11,7 +10,6 @@
 
 void RegisterBoardServiceTypes() {
     using engine::TypeRegistry;
-    TypeRegistry::Register<IPopupOpener>("IPopupOpener");
     TypeRegistry::Register<IPopup>("IPopup");
     TypeRegistry::Register<IUITop>("IUITop");
     TypeRegistry::Register<IUITarget>("IUITarget");
