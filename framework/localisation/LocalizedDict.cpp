@@ -18,7 +18,14 @@ LocalizedDict& LocalizedDict::Ins() {
 }
 
 void LocalizedDict::Load(const std::string& dictionaryPath) {
-    auto asset = LResources::Load<engine::TextAsset>(dictionaryPath);
+    std::shared_ptr<engine::TextAsset> asset;
+    try {
+        asset = LResources::Load<engine::TextAsset>(dictionaryPath);
+    } catch (const ResourceTypeException& e) {
+        // A patch that put something else under the table's path must not stop the boot.
+        Debug::LogError("本地化表不是文本资源,已跳过:" + dictionaryPath + " " + e.what());
+        return;
+    }
     if (!asset) {
         Debug::LogError("没有找到当前语言对应的资源" + dictionaryPath);
         return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "LocalisationFixture.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "framework/localisation/LResources.h"
 #include "framework/localisation/LocalizedUtil.h"
@@ -107,6 +108,17 @@ TEST_F(LResourcesTest, TablesLoadFromTheLanguageFolderAndAMissingOneIsLogged) {
     LocalizedDict::Ins().Load("ClientScriptText");
     EXPECT_EQ(log().Count("没有找到当前语言对应的资源ClientScriptText", LogLevel::Error), 1) << log().Dump();
     EXPECT_EQ(LocalizedDict::Ins().Dict().size(), 1u);
+}
+
+TEST_F(LResourcesTest, AnObjectOfAnotherTypeIsATypeErrorAndATableLoadSkipsIt) {
+    // Patched objects are cached by path alone, whatever type was asked.
+    Localization::Init(LanguageEnum::zh);
+    ResManager::Ins()->CachedObjects["zh/UIPrefabText"] = std::make_shared<engine::Sprite>();
+    EXPECT_THROW(LResources::Load<TextAsset>("UIPrefabText"), ResourceTypeException);
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::Sprite>(LResources::Load("UIPrefabText")));
+    EXPECT_NO_THROW(LocalizedDict::Ins().Load("UIPrefabText"));
+    EXPECT_EQ(log().Count("本地化表不是文本资源,已跳过:UIPrefabText", LogLevel::Error), 1) << log().Dump();
+    EXPECT_TRUE(LocalizedDict::Ins().Dict().empty());
 }
 
 TEST_F(LResourcesTest, ReqFileFindsTheDownloadedFile) {
