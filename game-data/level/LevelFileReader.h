@@ -1,0 +1,31 @@
+#pragma once
+// Reads a level file (the JSON map of the level editor: "width", "height", "tilesets", "layers",
+// "properties") into LevelSettings by every rule of the level format, and reports what breaks them. The
+// loader commits a level only when nothing fatal was found; the level checker prints every problem.
+//
+// The format, in short (full text in assets/Resources/Levels/FORMAT.md): layer values are tile ids + 1
+// (0 is empty); tile ids map to image names through tilesets[0].tiles; the seven layers are named
+// "tile_layer", "waffle_layer", "item_layer", "cage_layer", "grass_layer", "freeze_layer", "fence_layer",
+// each of width x height values (grass and freeze may be left out); properties are texts, lists split at
+// ",", every scalar read through its text form as a decimal integer.
+
+#include <string_view>
+#include <vector>
+
+#include "game-data/level/LevelProblem.h"
+#include "game-data/level/LevelSettings.h"
+
+class LevelFileReader {
+public:
+    /// Largest width and height accepted; larger boards are refused before anything is allocated.
+    static constexpr int kMaxSide = 64;
+
+    /// Reads `text` (level number `level`, for messages) into `out`, which is cleared first. Appends every
+    /// problem to `problems` when given. True when no problem is fatal.
+    static bool Read(std::string_view text, int level, LevelSettings& out, std::vector<LevelProblem>* problems);
+
+    /// The list property split at every "," (entries trimmed of spaces; empty entries kept).
+    static std::vector<std::string> Split(std::string_view text);
+    /// A decimal integer (optional sign, surrounding spaces allowed), or false.
+    static bool ParseInt(std::string_view text, int* out);
+};
