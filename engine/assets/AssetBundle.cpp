@@ -172,8 +172,8 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const Entry& e, std::type_index ty
     asset->name = AssetPath::LastPart(e.path);
     asset->path = e.path;
     cache_[key] = asset;
-    if (!AssetLoaders::Produces(loader, *asset, type)) {
-        Debug::LogError(fileName + ": holds " + AssetLoaders::TypeName(typeid(*asset)) + ", not " +
+    if (const Asset& made = *asset; !AssetLoaders::Produces(loader, made, type)) {
+        Debug::LogError(fileName + ": holds " + AssetLoaders::TypeName(typeid(made)) + ", not " +
                         AssetLoaders::TypeName(type));
         return nullptr;
     }

@@ -81,8 +81,8 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path, std::type_index 
         World::Guard("asset loader", fileName, [&] { asset = loader.load(source); });
         C().loading.erase(std::find(C().loading.begin(), C().loading.end(), key));
         if (!asset) return nullptr;
-        if (!AssetLoaders::Produces(loader, *asset, type)) {
-            Debug::LogError(fileName + ": holds " + AssetLoaders::TypeName(typeid(*asset)) + ", not " +
+        if (const Asset& made = *asset; !AssetLoaders::Produces(loader, made, type)) {
+            Debug::LogError(fileName + ": holds " + AssetLoaders::TypeName(typeid(made)) + ", not " +
                             AssetLoaders::TypeName(type));
             return nullptr;
         }
