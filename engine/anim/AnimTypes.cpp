@@ -3,17 +3,12 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-// The loader registry comes with the asset database; until a tree has it, controllers load through FromJson.
-#if __has_include("engine/assets/AssetLoaders.h")
 #include "engine/assets/AssetLoaders.h"
-#define TESSEL_HAS_ASSET_LOADERS 1
-#endif
 
 namespace engine {
 
 void RegisterAnimTypes() {
     TypeRegistry::Register<Animator>("Animator");
-#ifdef TESSEL_HAS_ASSET_LOADERS
     // Controllers are files of the resources and bundles ("UI/Popup.controller.json"), so templates can
     // name them by path; a bad file gets one error line and loads as nothing.
     AssetLoaders::Register<AnimatorController>(
@@ -28,7 +23,6 @@ void RegisterAnimTypes() {
             }
             return controller;
         });
-#endif
 }
 
 }  // namespace engine

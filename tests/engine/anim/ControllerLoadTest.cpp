@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include("engine/assets/Resources.h") && __has_include("engine/assets/AssetLoaders.h")
-
 #include <filesystem>
 #include <fstream>
 
@@ -52,4 +50,4 @@ TEST_F(ControllerLoad, LoadsByPathAndRefusesABadFileWithOneLine) {
 
 }  // namespace
 
-#endif
+
