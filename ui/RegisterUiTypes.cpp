@@ -1,0 +1,7 @@
+#include "ui/RegisterUiTypes.h"
+
+#include "ui/widgets/Atlas.h"
+
+void RegisterUiTypes() {
+    TesselUI::Atlas::Register();
+}
