@@ -12,6 +12,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
+#include "framework/RegisterFrameworkTypes.h"
 #include "framework/resources/UResources.h"
 #include "tests/framework/resources/ResFixture.h"
 
@@ -365,7 +366,10 @@ TEST_F(ResLoad, AFailedDownloadIsNotSavedAndABlockingReadRefusesRemoteAddresses)
 // ------------------------------------------------------------------------------------
 
 TEST_F(ResLoad, TheManagerLivesOnOnePersistentObjectAndIsRemadeAfterItGoes) {
+    RegisterFrameworkTypes();
     ResManager* m = ResManager::Ins();
+    ASSERT_NE(engine::TypeRegistry::OfObject(*m), nullptr);
+    EXPECT_EQ(engine::TypeRegistry::OfObject(*m)->name, "ResManager");
     EXPECT_EQ(ResManager::Ins(), m);
     EXPECT_EQ(m->gameObject()->name, "ResManager(AUTO)");
     EXPECT_TRUE(m->gameObject()->IsPersistent());
