@@ -262,7 +262,9 @@ void UpdateManager::NextEntry() {
     const std::shared_ptr<Walk> walk = walk_;
     const int total = static_cast<int>(walk->list.size());
     while (walk->next < walk->list.size()) {
-        const auto [name, patch] = walk->list[walk->next];
+        // Plain copies: the callbacks below keep them (structured bindings cannot be captured everywhere).
+        const std::string name = walk->list[walk->next].first;
+        const Patch patch = walk->list[walk->next].second;
         const int current = static_cast<int>(++walk->next);
         if (!Patch::IsPlainFileName(name)) {
             FailWalk("Refused patch name \"" + name + "\": not a plain file name");

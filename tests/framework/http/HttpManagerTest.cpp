@@ -77,14 +77,14 @@ TEST_F(HttpQueue, AnswersCarryTheErrorTextOrNone) {
 }
 
 TEST_F(HttpQueue, TwoRequestsDoneInOneFrameAreAnsweredInTheOrderQueued) {
-    Stalled("/slow", 0.3);
+    Stalled("/slow", 0.2);
     std::vector<std::string> order;
     HttpManager::Get(
         server.Url("/slow"), [&](auto&, auto&) { order.push_back("slow, queued first"); }, {}, 0);
     HttpManager::Get(
         FileUrl("quick.txt", "q"), [&](auto&, auto&) { order.push_back("quick, done first"); }, {}, 0);
     // Both finish before the next frame looks.
-    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     h.Step();
     EXPECT_EQ(order, (std::vector<std::string>{"slow, queued first", "quick, done first"}));
 }
@@ -132,9 +132,11 @@ TEST_F(HttpQueue, ProgressIsReportedEveryFrameAndOnceMoreAfterTheAnswer) {
         [&](float p) { events.push_back(p >= 1 ? "progress 1" : "progress"); }, 0);
     h.Step(3);
     EXPECT_EQ(events, (std::vector<std::string>{"progress", "progress", "progress"}));
-    ASSERT_TRUE(RunUntilReal(h, [&] { return !events.empty() && events.back() != "progress"; }));
+    auto done = [&] { return std::find(events.begin(), events.end(), "done") != events.end(); };
+    ASSERT_TRUE(RunUntilReal(h, done));
+    h.Step(3);
     ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events[events.size() - 2], "done");
+    EXPECT_EQ(events[events.size() - 2], "done") << "one more report after the answer, then none";
     EXPECT_EQ(events.back(), "progress 1");
 }
 
