@@ -28,9 +28,9 @@ public:
     // ---- booster packages and prices (coins) ----
     int package1Amount = 1;
     int package2Amount = 5;
-    int beginFiveMovesLevel = 6;
-    int beginRainbowLevel = 10;
-    int beginBombBreakerLevel = 14;
+    int beginFiveMovesLevel = 10;
+    int beginRainbowLevel = 20;
+    int beginBombBreakerLevel = 23;
     int beginFiveMovesCost1 = 150, beginFiveMovesCost2 = 650;
     int beginRainbowCost1 = 200, beginRainbowCost2 = 850;
     int beginBombBreakerCost1 = 200, beginBombBreakerCost2 = 850;
