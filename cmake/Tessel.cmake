@@ -37,7 +37,11 @@ function(tessel_fuzz target)
   if(TESSEL_LIBFUZZER)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
-    set(run_args -runs=20000 -max_len=4096)
+    # libFuzzer writes what it finds into its first corpus folder: give it one in the build tree, so the
+    # committed seeds stay as they are.
+    set(work_corpus ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus)
+    file(MAKE_DIRECTORY ${work_corpus})
+    set(run_args -runs=20000 -max_len=4096 ${work_corpus})
   else()
     target_link_libraries(${target} PRIVATE tessel_fuzz_driver)
     set(run_args --runs 4000)
