@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/resources/UResources.h"
+#include "tests/support/RealTimeWait.h"
 #include "tests/framework/resources/ResFixture.h"
 
 namespace {
@@ -305,7 +306,8 @@ TEST_F(ResLoad, StreamingAssetsPreferADownloadedFileNamedWithoutExtension) {
     std::string async;
     UResources::LoadStreamingAssetAsync(
         "language.txt", [&](const engine::WebRequest::Ptr& r) { async = r->downloadHandler().text(); });
-    ASSERT_TRUE(h.RunUntil([&] { return !async.empty(); }, 5));
+    // The file is read on the web worker, in real time.
+    ASSERT_TRUE(testsupport::RunUntilReal(h, [&] { return !async.empty(); }, 10));
     EXPECT_EQ(async, "zht");
 }
 
@@ -340,7 +342,8 @@ TEST_F(ResLoad, SavedDownloadsAreWrittenOnceReadBackAndRemoved) {
     std::string async;
     UResources::LoadAssetAsync(
         dir, url, [&](const engine::WebRequest::Ptr& r) { async = r->downloadHandler().text(); });
-    ASSERT_TRUE(h.RunUntil([&] { return !async.empty(); }, 5));
+    // The file is read on the web worker, in real time.
+    ASSERT_TRUE(testsupport::RunUntilReal(h, [&] { return !async.empty(); }, 10));
     EXPECT_EQ(async, "KEPT");
 
     EXPECT_TRUE(UResources::RemoveAsset(dir, url));
