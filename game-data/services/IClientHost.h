@@ -55,7 +55,7 @@ public:
         if (cb) cb();
     }
     /// The player owns ad removal.
-    virtual bool isADRemoved() const { return false; }
+    virtual bool IsADRemoved() const { return false; }
     /// The product with that store id, or null.
     virtual std::shared_ptr<IIAPProduct> FindProductByStoreID(const std::string& storeID) {
         (void)storeID;
@@ -69,7 +69,7 @@ class IClientConfig {
 public:
     virtual ~IClientConfig() = default;
     /// In-app purchases are offered.
-    virtual bool SupportIAP() const { return false; }
+    virtual bool IsSupportIAP() const { return false; }
 };
 
 // ---- the host ------------------------------------------------------------------------------------------------

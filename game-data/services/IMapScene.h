@@ -8,10 +8,10 @@ class IMapScene {
 public:
     virtual ~IMapScene() = default;
     /// Entry `index` of the 30-level lock table (0..13): the block is locked.
-    virtual bool isLOCK30Level(int index) const {
+    virtual bool IsLOCK30Level(int index) const {
         (void)index;
         return false;
     }
     /// The player's marker object, or null.
-    virtual engine::GameObject* person() const { return nullptr; }
+    virtual engine::GameObject* Person() const { return nullptr; }
 };

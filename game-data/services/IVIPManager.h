@@ -4,6 +4,6 @@
 class IVIPManager {
 public:
     virtual ~IVIPManager() = default;
-    /// The player holds an active VIP subscription.
+    /// The player holds an active VIP subscription (the VIP manager's flag `isVip`).
     virtual bool isVip() const { return false; }
 };
