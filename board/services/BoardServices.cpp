@@ -97,18 +97,36 @@ IBooster& BoardServices::Booster() {
     return standIn;
 }
 
-bool BoardServices::HasUITop() { return slots().uiTop.IsValid(); }
-bool BoardServices::HasHelp() { return Resolve<IHelp>(slots().help) != nullptr; }
-bool BoardServices::HasBooster() { return Resolve<IBooster>(slots().booster) != nullptr; }
+bool BoardServices::HasUITop() {
+    return slots().uiTop.IsValid();
+}
+bool BoardServices::HasHelp() {
+    return Resolve<IHelp>(slots().help) != nullptr;
+}
+bool BoardServices::HasBooster() {
+    return Resolve<IBooster>(slots().booster) != nullptr;
+}
 
-void BoardServices::SetUITop(IUITop* ui) { slots().uiTop = engine::Ref<IUITop>(ui); }
+void BoardServices::SetUITop(IUITop* ui) {
+    slots().uiTop = engine::Ref<IUITop>(ui);
+}
 
 void BoardServices::ResetUITop(const IUITop* ui) {
     if (ui && slots().uiTop.Get() == ui) slots().uiTop.Reset();
 }
 
-void BoardServices::SetHelp(IHelp* help) { slots().help = SlotFor(help); }
-void BoardServices::ResetHelp(const IHelp* help) { ResetIfSame(slots().help, help); }
-void BoardServices::SetBooster(IBooster* booster) { slots().booster = SlotFor(booster); }
-void BoardServices::ResetBooster(const IBooster* booster) { ResetIfSame(slots().booster, booster); }
-void BoardServices::SetCommonTip(ICommonTip* tips) { slots().tips = tips; }
+void BoardServices::SetHelp(IHelp* help) {
+    slots().help = SlotFor(help);
+}
+void BoardServices::ResetHelp(const IHelp* help) {
+    ResetIfSame(slots().help, help);
+}
+void BoardServices::SetBooster(IBooster* booster) {
+    slots().booster = SlotFor(booster);
+}
+void BoardServices::ResetBooster(const IBooster* booster) {
+    ResetIfSame(slots().booster, booster);
+}
+void BoardServices::SetCommonTip(ICommonTip* tips) {
+    slots().tips = tips;
+}

@@ -14,5 +14,7 @@ public:
     /// Plays the closing animation; the popup and its background go 0.5 s (game time) later.
     virtual void Close() = 0;
 
-    static void Describe(engine::Reflect<IPopup>& r) { r.Method("Open", &IPopup::Open).Method("Close", &IPopup::Close); }
+    static void Describe(engine::Reflect<IPopup>& r) {
+        r.Method("Open", &IPopup::Open).Method("Close", &IPopup::Close);
+    }
 };

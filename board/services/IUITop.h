@@ -12,7 +12,8 @@ public:
     /// The moves label; its position is where flying rewards land. Absent on the stand-in.
     engine::Ref<engine::Text> movesText;
 
-    /// Moves given during a level (keep playing, the five-moves piece, the VIP gift): ring effect, moves += count.
+    /// Moves given during a level (keep playing, the five-moves piece, the VIP gift): ring effect, moves +=
+    /// count.
     virtual void SetAddMoves(int count) = 0;
     /// One move spent: by a swap (`effect` false, may show the low-moves tip) or in bonus time (true, ring).
     virtual void DecreaseMoves(bool effect) = 0;

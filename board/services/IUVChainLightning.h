@@ -1,6 +1,6 @@
 #pragma once
-// IUVChainLightning: the chain-lightning line of the rainbow combos ("Prefabs/ChainLightning" template). The board
-// sets both ends and removes it 0.2 s later. The level screens provide the component.
+// IUVChainLightning: the chain-lightning line of the rainbow combos ("Prefabs/ChainLightning" template). The
+// board sets both ends and removes it 0.2 s later. The level screens provide the component.
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflect.h"

@@ -1,0 +1,42 @@
+#include "level-flow/RegisterLevelFlowTypes.h"
+
+#include "board/services/BoardServices.h"
+#include "board/services/RegisterBoardServiceTypes.h"
+#include "engine/core/Reflect.h"
+#include "framework/RegisterFrameworkTypes.h"
+#include "game-data/RegisterGameDataTypes.h"
+#include "level-flow/CommonPopup.h"
+#include "level-flow/CommonTip.h"
+#include "level-flow/Popup.h"
+#include "level-flow/PopupOpener.h"
+#include "level-flow/TimeLabel.h"
+#include "level-flow/UITarget.h"
+#include "level-flow/UITop.h"
+
+namespace {
+// The board shows toasts through its locator; this hands them to CommonTip.
+class CommonTipService final : public ICommonTip {
+public:
+    void Show(const std::string& text) override { CommonTip::Show(text); }
+};
+}  // namespace
+
+void RegisterLevelFlowTypes() {
+    // The layers below first: the seams are the bases of the components here, and the templates name the
+    // framework's localised labels.
+    RegisterFrameworkTypes();
+    RegisterGameDataTypes();
+    RegisterBoardServiceTypes();
+
+    using engine::TypeRegistry;
+    TypeRegistry::Register<Popup>("Popup");
+    TypeRegistry::Register<PopupOpener>("PopupOpener");
+    TypeRegistry::Register<CommonTip>("CommonTip");
+    TypeRegistry::Register<CommonPopup>("CommonPopup");
+    TypeRegistry::Register<UITop>("UITop");
+    TypeRegistry::Register<UITarget>("UITarget");
+    TypeRegistry::Register<TimeLabel>("TimeLabel");
+
+    static CommonTipService tips;
+    BoardServices::SetCommonTip(&tips);
+}
