@@ -72,6 +72,18 @@ TEST_F(CommonTipTest, ASecondToastRestartsAndTheFirstHidingNeverRuns) {
     EXPECT_FALSE(Shown());
 }
 
+TEST_F(CommonTipTest, APausedGameHoldsTheToast) {
+    CommonTip::Show("paused");
+    h.RunFor(0.5);
+    h.world().SetTimeScale(0);
+    h.RunFor(3.0);
+    EXPECT_TRUE(Shown());
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+    h.world().SetTimeScale(1);
+    h.RunFor(1.6);
+    EXPECT_FALSE(Shown());
+}
+
 TEST_F(CommonTipTest, AHiddenToastIsShownAgainByTheNextShow) {
     CommonTip::Show("one");
     h.RunFor(2.2);

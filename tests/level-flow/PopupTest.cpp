@@ -128,6 +128,19 @@ TEST_F(PopupTest, ClosingTwiceStillGoesOnceAfterHalfASecond) {
     EXPECT_EQ(h.log().ErrorCount(), 0) << h.log().Dump();
 }
 
+TEST_F(PopupTest, ClosingRunsOnGameTimeAndWaitsWhileTheGameIsPaused) {
+    PopupOpener* opener = MakeOpener();
+    opener->OpenPopup(true, true);
+    Ref<GameObject> shown = opener->InsPopup();
+    h.world().SetTimeScale(0);
+    shown->GetComponent<Popup>()->Close();
+    h.RunFor(2.0);
+    EXPECT_TRUE(shown.IsValid());
+    h.world().SetTimeScale(1);
+    h.RunFor(0.55);
+    EXPECT_FALSE(shown.IsValid());
+}
+
 TEST_F(PopupTest, APopupWithoutAnimatorStillGoesAfterHalfASecond) {
     GameObject* live = GameObject::CreateWith<engine::RectTransform>("Bare", canvas->transform());
     auto* popup = live->AddComponent<Popup>();
