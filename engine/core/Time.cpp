@@ -83,7 +83,11 @@ std::string DateTime::Format(const std::string& pattern) const {
     };
     for (size_t i = 0; i < pattern.size();) {
         auto starts = [&](const char* tok) { return pattern.compare(i, std::char_traits<char>::length(tok), tok) == 0; };
-        if (starts("yyyy")) { out += std::to_string(year); i += 4; }
+        if (starts("yyyy")) {
+            std::string y = std::to_string(year);
+            out += std::string(y.size() < 4 ? 4 - y.size() : 0, '0') + y;
+            i += 4;
+        }
         else if (starts("MM")) { out += two(month); i += 2; }
         else if (starts("dd")) { out += two(day); i += 2; }
         else if (starts("HH")) { out += two(hour); i += 2; }
