@@ -107,12 +107,13 @@ void Configure::Awake() {
         engine::Debug::LogWarning("Tuning: no resource \"Tuning\"; the built-in values stay");
 }
 
-void Configure::OnDestroy() { ReleaseInstance(); }
+void Configure::OnDestroy() {
+    ReleaseInstance();
+}
 
 void Configure::Describe(engine::Reflect<Configure>& r) {
     r.Base<engine::Behaviour>();
-    for (const auto& [name, member] : TunedFields())
-        std::visit([&](auto m) { r.Field(name, m); }, member);
+    for (const auto& [name, member] : TunedFields()) std::visit([&](auto m) { r.Field(name, m); }, member);
     r.Field("autoPopup", &Configure::autoPopup)
         .Field("beginFiveMoves", &Configure::beginFiveMoves)
         .Field("beginRainbow", &Configure::beginRainbow)

@@ -49,7 +49,7 @@ public:
     bool beginFiveMoves = false, beginRainbow = false, beginBombBreaker = false;
     bool touchIsSwallowed = false;  // a tutorial step has taken the touches
 
-    int maxLevel = 100;  // bounds the star groups
+    int maxLevel = 100;        // bounds the star groups
     bool checkSwap = true;     // a swap without a match swaps back
     int encouragingPopup = 3;  // cascade passes from which a praise popup shows
 

@@ -39,44 +39,48 @@ Names ItemTypeNames() {
 }
 
 const char* const kRewardNames[kRewardTypeCount] = {
-    "SingleBreaker", "RowBreaker", "ColumnBreaker", "RainbowBreaker", "OvenBreaker",     "BeginFiveMoves",
-    "BeginRainbow",  "BeginBombBreaker", "PlayCoin", "Coupon",         "InfiniteAP",
+    "SingleBreaker", "RowBreaker",       "ColumnBreaker", "RainbowBreaker", "OvenBreaker", "BeginFiveMoves",
+    "BeginRainbow",  "BeginBombBreaker", "PlayCoin",      "Coupon",         "InfiniteAP",
 };
 
 }  // namespace
 
-bool IsRewardType(int value) { return value >= 0 && value < kRewardTypeCount; }
+bool IsRewardType(int value) {
+    return value >= 0 && value < kRewardTypeCount;
+}
 
 std::string RewardTypeName(RewardType type) {
     int v = static_cast<int>(type);
     return IsRewardType(v) ? kRewardNames[v] : std::string();
 }
 
-#define TESSEL_NAMES(E, ...) \
-    Names engine::EnumNames<E>::Get() { return __VA_ARGS__; }
+#define TESSEL_NAMES(E, ...)            \
+    Names engine::EnumNames<E>::Get() { \
+        return __VA_ARGS__;             \
+    }
 
 TESSEL_NAMES(ITEM_TYPE, ItemTypeNames())
 TESSEL_NAMES(ItemColor, Sequential({"Blue", "Green", "Orange", "Purple", "Red", "Yellow"}, 1))
-TESSEL_NAMES(TARGET_TYPE,
-             Sequential({"NONE", "SCORE", "COOKIE", "MARSHMALLOW", "WAFFLE", "COLLECTIBLE", "COLUMN_ROW_BREAKER",
-                         "BOMB_BREAKER", "X_BREAKER", "CAGE", "RAINBOW", "GINGERBREAD", "CHOCOLATE", "ROCK_CANDY",
-                         "Grass", "Pollution"}))
+TESSEL_NAMES(TARGET_TYPE, Sequential({"NONE", "SCORE", "COOKIE", "MARSHMALLOW", "WAFFLE", "COLLECTIBLE",
+                                      "COLUMN_ROW_BREAKER", "BOMB_BREAKER", "X_BREAKER", "CAGE", "RAINBOW",
+                                      "GINGERBREAD", "CHOCOLATE", "ROCK_CANDY", "Grass", "Pollution"}))
 TESSEL_NAMES(BOOSTER_TYPE,
-             Sequential({"NONE", "SINGLE_BREAKER", "COLUMN_BREAKER", "ROW_BREAKER", "RAINBOW_BREAKER", "OVEN_BREAKER",
-                         "BEGIN_FIVE_MOVES", "BEGIN_RAINBOW_BREAKER", "BEGIN_BOMB_BREAKER"}))
+             Sequential({"NONE", "SINGLE_BREAKER", "COLUMN_BREAKER", "ROW_BREAKER", "RAINBOW_BREAKER",
+                         "OVEN_BREAKER", "BEGIN_FIVE_MOVES", "BEGIN_RAINBOW_BREAKER", "BEGIN_BOMB_BREAKER"}))
 TESSEL_NAMES(RewardType, Sequential({kRewardNames[0], kRewardNames[1], kRewardNames[2], kRewardNames[3],
                                      kRewardNames[4], kRewardNames[5], kRewardNames[6], kRewardNames[7],
                                      kRewardNames[8], kRewardNames[9], kRewardNames[10]}))
-TESSEL_NAMES(GAME_STATE, Sequential({"PREPARING_LEVEL", "WAITING_USER_SWAP", "PRE_WIN_AUTO_PLAYING", "OPENING_POPUP",
-                                     "NO_MATCHES_REGENERATING", "DESTROYING_ITEMS"}))
+TESSEL_NAMES(GAME_STATE, Sequential({"PREPARING_LEVEL", "WAITING_USER_SWAP", "PRE_WIN_AUTO_PLAYING",
+                                     "OPENING_POPUP", "NO_MATCHES_REGENERATING", "DESTROYING_ITEMS"}))
 TESSEL_NAMES(TILE_TYPE, Sequential({"NONE", "PASS_THROUGH", "LIGHT_TILE", "DARD_TILE"}))
 TESSEL_NAMES(WAFFLE_TYPE, Sequential({"NONE", "WAFFLE_1", "WAFFLE_2", "WAFFLE_3"}))
 TESSEL_NAMES(FREEZE_TYPE, Sequential({"NONE", "FREEZE_1", "FREEZE_2", "FREEZE_3"}))
 TESSEL_NAMES(CAGE_TYPE, Sequential({"NONE", "CAGE_1"}))
 TESSEL_NAMES(FENCE_TYPE, Sequential({"NONE", "Top", "Bottom", "Left", "Right"}))
 TESSEL_NAMES(Grass_TYPE, Sequential({"NONE", "Grass"}))
-TESSEL_NAMES(GINGERBREAD_TYPE, Sequential({"GINGERBREAD_RANDOM", "GINGERBREAD_1", "GINGERBREAD_2", "GINGERBREAD_3",
-                                           "GINGERBREAD_4", "GINGERBREAD_5", "GINGERBREAD_6"}))
+TESSEL_NAMES(GINGERBREAD_TYPE,
+             Sequential({"GINGERBREAD_RANDOM", "GINGERBREAD_1", "GINGERBREAD_2", "GINGERBREAD_3",
+                         "GINGERBREAD_4", "GINGERBREAD_5", "GINGERBREAD_6"}))
 TESSEL_NAMES(Chocolate_TYPE, Sequential({"NONE", "CHOCOLATE_1", "CHOCOLATE_2", "CHOCOLATE_3", "CHOCOLATE_4",
                                          "CHOCOLATE_5", "CHOCOLATE_6"}))
 TESSEL_NAMES(MagicBox_TYPE, Sequential({"NONE", "MagicBox_1", "MagicBox_2", "MagicBox_3"}))

@@ -13,10 +13,11 @@
 
 #include "engine/core/Reflect.h"
 
-// ---- piece kinds -------------------------------------------------------------------------------------------
+// ---- piece kinds ------------------------------------------------------------------------------------------
 
 /// The kind of a board piece. Cookies of colour n (1..6): plain 4n - 1, column breaker 4n, row breaker
 /// 4n + 1, bomb breaker 4n + 2; X breakers lie apart at 47 + n.
+// clang-format off
 enum class ITEM_TYPE : int32_t {
     NONE = 0,
     COOKIE_RAMDOM = 1,  // placeholder: a random cookie of the level's colours
@@ -45,14 +46,15 @@ enum class ITEM_TYPE : int32_t {
     MagicBox_1 = 76, MagicBox_2, MagicBox_3,
     Add_5Moves = 79,
 };
+// clang-format on
 inline constexpr int kItemTypeCount = 80;
 
-// ---- colours -----------------------------------------------------------------------------------------------
+// ---- colours ----------------------------------------------------------------------------------------------
 
 /// Cookie colours; 0 (no member) means no colour. Also the colour field of a level target.
 enum class ItemColor : int32_t { Blue = 1, Green = 2, Orange = 3, Purple = 4, Red = 5, Yellow = 6 };
 
-// ---- targets -----------------------------------------------------------------------------------------------
+// ---- targets ----------------------------------------------------------------------------------------------
 
 /// What a level target counts. A level file's number outside 1..15 counts as NONE.
 enum class TARGET_TYPE : int32_t {
@@ -74,7 +76,7 @@ enum class TARGET_TYPE : int32_t {
     Pollution = 15,
 };
 
-// ---- boosters and rewards ----------------------------------------------------------------------------------
+// ---- boosters and rewards ---------------------------------------------------------------------------------
 
 enum class BOOSTER_TYPE : int32_t {
     NONE = 0,
@@ -99,13 +101,13 @@ enum class RewardType : int32_t {
     BeginFiveMoves = 5,
     BeginRainbow = 6,
     BeginBombBreaker = 7,
-    PlayCoin = 8,   // coins
-    Coupon = 9,     // lucky-wheel coupons
+    PlayCoin = 8,  // coins
+    Coupon = 9,    // lucky-wheel coupons
     InfiniteAP = 10,
 };
 inline constexpr int kRewardTypeCount = 11;
 
-// ---- board state -------------------------------------------------------------------------------------------
+// ---- board state ------------------------------------------------------------------------------------------
 
 enum class GAME_STATE : int32_t {
     PREPARING_LEVEL = 0,
@@ -116,7 +118,7 @@ enum class GAME_STATE : int32_t {
     DESTROYING_ITEMS = 5,
 };
 
-// ---- cell layers (one value per cell in each layer of the level file) -----------------------------------------
+// ---- cell layers (one value per cell in each layer of the level file) -------------------------------------
 
 /// Only LIGHT_TILE and DARD_TILE hold pieces; PASS_THROUGH lets falling pieces through.
 enum class TILE_TYPE : int32_t { NONE = 0, PASS_THROUGH = 1, LIGHT_TILE = 2, DARD_TILE = 3 };
@@ -127,18 +129,29 @@ enum class CAGE_TYPE : int32_t { NONE = 0, CAGE_1 = 1 };
 enum class FENCE_TYPE : int32_t { NONE = 0, Top = 1, Bottom = 2, Left = 3, Right = 4 };
 enum class Grass_TYPE : int32_t { NONE = 0, Grass = 1 };
 
-// ---- kinds of a piece's template (arguments of the resource path table) ------------------------------------
+// ---- kinds of a piece's template (arguments of the resource path table) -----------------------------------
 
 enum class GINGERBREAD_TYPE : int32_t {
-    GINGERBREAD_RANDOM = 0, GINGERBREAD_1, GINGERBREAD_2, GINGERBREAD_3, GINGERBREAD_4, GINGERBREAD_5,
+    GINGERBREAD_RANDOM = 0,
+    GINGERBREAD_1,
+    GINGERBREAD_2,
+    GINGERBREAD_3,
+    GINGERBREAD_4,
+    GINGERBREAD_5,
     GINGERBREAD_6,
 };
 enum class Chocolate_TYPE : int32_t {
-    NONE = 0, CHOCOLATE_1, CHOCOLATE_2, CHOCOLATE_3, CHOCOLATE_4, CHOCOLATE_5, CHOCOLATE_6,
+    NONE = 0,
+    CHOCOLATE_1,
+    CHOCOLATE_2,
+    CHOCOLATE_3,
+    CHOCOLATE_4,
+    CHOCOLATE_5,
+    CHOCOLATE_6,
 };
 enum class MagicBox_TYPE : int32_t { NONE = 0, MagicBox_1 = 1, MagicBox_2 = 2, MagicBox_3 = 3 };
 
-// ---- explosions and directions -----------------------------------------------------------------------------
+// ---- explosions and directions ----------------------------------------------------------------------------
 
 /// How a special piece explodes when destroyed; NORMAL when it is made.
 enum class BREAKER_EFFECT : int32_t {
@@ -153,7 +166,7 @@ enum class BREAKER_EFFECT : int32_t {
 enum class SWAP_DIRECTION : int32_t { NONE = 0, TOP = 1, RIGHT = 2, BOTTOM = 3, LEFT = 4 };
 enum class FIND_DIRECTION : int32_t { NONE = 0, ROW = 1, COLUMN = 2 };
 
-// ---- member names ------------------------------------------------------------------------------------------
+// ---- member names -----------------------------------------------------------------------------------------
 
 /// The member name of a RewardType ("PlayCoin"): the stored key of its amount. Empty for other numbers.
 std::string RewardTypeName(RewardType type);
@@ -169,9 +182,9 @@ std::string EnumName(E value) {
 }
 
 // Member names for data files (templates and scenes may write "COOKIE_1") and for messages.
-#define TESSEL_GAME_ENUM_NAMES(E)                                     \
-    template <>                                                       \
-    struct engine::EnumNames<E> {                                     \
+#define TESSEL_GAME_ENUM_NAMES(E)                                    \
+    template <>                                                      \
+    struct engine::EnumNames<E> {                                    \
         static std::vector<std::pair<long long, std::string>> Get(); \
     };
 TESSEL_GAME_ENUM_NAMES(ITEM_TYPE)

@@ -15,5 +15,7 @@ struct ItemInfo {
     /// {"itemId": type, "amount": count}, the keys in this order.
     Tessel::Data::Json::JObject ToJson() const;
 
-    friend bool operator==(const ItemInfo& a, const ItemInfo& b) { return a.type == b.type && a.count == b.count; }
+    friend bool operator==(const ItemInfo& a, const ItemInfo& b) {
+        return a.type == b.type && a.count == b.count;
+    }
 };

@@ -50,7 +50,8 @@ struct ItemKind {
     static constexpr bool IsMagicBox(ITEM_TYPE t) { return Value(t) >= 76 && Value(t) <= 78; }
     /// The three kinds a level file may hold that the board resolves before making a piece.
     static constexpr bool IsPlaceholder(ITEM_TYPE t) {
-        return t == ITEM_TYPE::COOKIE_RAMDOM || t == ITEM_TYPE::GINGERBREAD_RANDOM || t == ITEM_TYPE::ROCK_CANDY_RANDOM;
+        return t == ITEM_TYPE::COOKIE_RAMDOM || t == ITEM_TYPE::GINGERBREAD_RANDOM ||
+               t == ITEM_TYPE::ROCK_CANDY_RANDOM;
     }
 
     /// The colour a piece carries when it is made: n for the cookie kinds, X breaker, gingerbread and rock

@@ -12,11 +12,17 @@ ClientEvent::BusResolver& Resolver() {
 
 ClientEvent::ClientEvent() : id_(++gEvtID) {}
 
-int ClientEvent::EvtID() { return gEvtID; }
+int ClientEvent::EvtID() {
+    return gEvtID;
+}
 
-void ClientEvent::SetBusResolver(BusResolver resolver) { Resolver() = std::move(resolver); }
+void ClientEvent::SetBusResolver(BusResolver resolver) {
+    Resolver() = std::move(resolver);
+}
 
-ClientEvent::IBus* ClientEvent::Bus() { return Resolver() ? Resolver()() : nullptr; }
+ClientEvent::IBus* ClientEvent::Bus() {
+    return Resolver() ? Resolver()() : nullptr;
+}
 
 ClientEvent::ListenerId ClientEvent::Register(Listener listener) {
     IBus* bus = Bus();

@@ -13,11 +13,27 @@ EventManager::Events& EventManager::All() {
     return events;
 }
 
-ClientEvent& EventManager::EventCoinChanged() { return All().coinChanged; }
-ClientEvent& EventManager::MapChange() { return All().mapChange; }
-ClientEvent& EventManager::EventAPChange() { return All().apChange; }
-ClientEvent& EventManager::EventInfiniteChange() { return All().infiniteChange; }
-ClientEvent& EventManager::EventGrowthTimeChange() { return All().growthTimeChange; }
-ClientEvent& EventManager::EventOnlineTime() { return All().onlineTime; }
-ClientEvent& EventManager::EventLevelChange() { return All().levelChange; }
-ClientEvent& EventManager::EventLuckyFresh() { return All().luckyFresh; }
+ClientEvent& EventManager::EventCoinChanged() {
+    return All().coinChanged;
+}
+ClientEvent& EventManager::MapChange() {
+    return All().mapChange;
+}
+ClientEvent& EventManager::EventAPChange() {
+    return All().apChange;
+}
+ClientEvent& EventManager::EventInfiniteChange() {
+    return All().infiniteChange;
+}
+ClientEvent& EventManager::EventGrowthTimeChange() {
+    return All().growthTimeChange;
+}
+ClientEvent& EventManager::EventOnlineTime() {
+    return All().onlineTime;
+}
+ClientEvent& EventManager::EventLevelChange() {
+    return All().levelChange;
+}
+ClientEvent& EventManager::EventLuckyFresh() {
+    return All().luckyFresh;
+}

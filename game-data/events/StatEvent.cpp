@@ -39,10 +39,16 @@ const StatEvent StatEvent::步数不足看广告("步数不足看广告");
 const StatEvent StatEvent::每日任务各个任务("每日任务各个任务");
 const StatEvent StatEvent::幸运转轮刷新("幸运转轮刷新");
 
-void StatEvent::SetDispatch(Dispatch dispatch) { Dispatcher() = std::move(dispatch); }
+void StatEvent::SetDispatch(Dispatch dispatch) {
+    Dispatcher() = std::move(dispatch);
+}
 
-void StatEvent::Trigger() const { Send(nullptr); }
-void StatEvent::Trigger(const Params& params) const { Send(&params); }
+void StatEvent::Trigger() const {
+    Send(nullptr);
+}
+void StatEvent::Trigger(const Params& params) const {
+    Send(&params);
+}
 
 void StatEvent::Send(const Params* params) const {
     // Without a client host there is nobody to report to; the event is dropped rather than failing.

@@ -4,7 +4,8 @@
 // "Levels/Level_1000"; PrefabPath::GetLevelAsset gives the path).
 //
 // File form ("<path>.levels.json", see assets/Resources/Levels/FORMAT.md):
-//   {"levels": [{"name": "1", "level": { ...the level file... }}, {"name": "2", "level": "<level JSON text>"}]}
+//   {"levels": [{"name": "1", "level": { ...the level file... }}, {"name": "2", "level": "<level JSON
+//   text>"}]}
 // A level given as an object is kept as its compact JSON text.
 
 #include <memory>

@@ -38,7 +38,8 @@ std::vector<std::string> LevelFileReader::Split(std::string_view text) {
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        std::string_view part = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        std::string_view part =
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         out.emplace_back(Trim(part));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
@@ -104,7 +105,8 @@ private:
 
     // A required or optional scalar read as an integer through its text form. Optional ones that are
     // absent or empty give none without a problem.
-    std::optional<int> Scalar(const JToken& owner, const std::string& name, const std::string& key, bool required) {
+    std::optional<int> Scalar(const JToken& owner, const std::string& name, const std::string& key,
+                              bool required) {
         JToken t = owner[name];
         std::string text = TextOf(t);
         if (t.IsNone() || Trim(text).empty()) {
@@ -157,7 +159,8 @@ private:
             if (!v) {
                 ok = false;
             } else if (*v < 1 || *v > LevelFileReader::kMaxSide) {
-                Fatal(key, std::to_string(*v) + " is outside 1.." + std::to_string(LevelFileReader::kMaxSide));
+                Fatal(key,
+                      std::to_string(*v) + " is outside 1.." + std::to_string(LevelFileReader::kMaxSide));
                 ok = false;
             }
         }
@@ -182,7 +185,8 @@ private:
         for (const std::string& id : tiles.AsObject().Keys()) {
             std::string key = "tilesets[0].tiles." + id;
             int number = 0;
-            if (!LevelFileReader::ParseInt(id, &number) || number < 0) Note(key, "not a tile id: no layer value reaches it");
+            if (!LevelFileReader::ParseInt(id, &number) || number < 0)
+                Note(key, "not a tile id: no layer value reaches it");
             JToken tile = tiles[id];
             JToken image = tile.IsObject() ? tile["image"] : JToken();
             if (image == nullptr || !image.IsString()) {
@@ -213,7 +217,8 @@ private:
             auto which = LevelImages::LayerOf(layerName);
             if (!which) {
                 std::string lower = layerName;
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char c) { return std::tolower(c); });
                 if (LevelImages::LayerOf(lower))
                     Note(at + ".name", "'" + layerName + "' is skipped: layer names are case-sensitive");
                 continue;
@@ -235,12 +240,14 @@ private:
                 if (v != 0) {
                     const std::string* image = s_.ImageOf(v);
                     if (!image) {
-                        Fatal(cell, "value " + std::to_string(v) + " has no tile " + std::to_string(v - 1) + " in the tileset");
+                        Fatal(cell, "value " + std::to_string(v) + " has no tile " + std::to_string(v - 1) +
+                                        " in the tileset");
                         continue;
                     }
                     kind = LevelImages::KindOf(*which, *image);
                     if (!LevelImages::Knows(*which, *image) && noted.insert(layerName + "/" + *image).second)
-                        Note(cell, "image '" + *image + "' is not a " + layerName + " image; it reads as empty");
+                        Note(cell,
+                             "image '" + *image + "' is not a " + layerName + " image; it reads as empty");
                 }
                 Append(*which, kind);
             }
@@ -252,7 +259,8 @@ private:
             if (count == 0)
                 Fatal(key, "missing");
             else if (count != static_cast<size_t>(cells))
-                Fatal(key, "has " + std::to_string(count) + " values; width x height is " + std::to_string(cells));
+                Fatal(key,
+                      "has " + std::to_string(count) + " values; width x height is " + std::to_string(cells));
         };
         check(LevelLayer::Tile, s_.tileLayerData.size(), true);
         check(LevelLayer::Waffle, s_.waffleLayerData.size(), true);
@@ -265,13 +273,27 @@ private:
 
     void Append(LevelLayer layer, int kind) {
         switch (layer) {
-            case LevelLayer::Tile: s_.tileLayerData.push_back(static_cast<TILE_TYPE>(kind)); break;
-            case LevelLayer::Waffle: s_.waffleLayerData.push_back(static_cast<WAFFLE_TYPE>(kind)); break;
-            case LevelLayer::Item: s_.itemLayerData.push_back(static_cast<ITEM_TYPE>(kind)); break;
-            case LevelLayer::Cage: s_.cageLayerData.push_back(static_cast<CAGE_TYPE>(kind)); break;
-            case LevelLayer::Grass: s_.grassLayerData.push_back(static_cast<Grass_TYPE>(kind)); break;
-            case LevelLayer::Freeze: s_.freezeLayerData.push_back(static_cast<FREEZE_TYPE>(kind)); break;
-            case LevelLayer::Fence: s_.fenceLayerData.push_back(static_cast<FENCE_TYPE>(kind)); break;
+            case LevelLayer::Tile:
+                s_.tileLayerData.push_back(static_cast<TILE_TYPE>(kind));
+                break;
+            case LevelLayer::Waffle:
+                s_.waffleLayerData.push_back(static_cast<WAFFLE_TYPE>(kind));
+                break;
+            case LevelLayer::Item:
+                s_.itemLayerData.push_back(static_cast<ITEM_TYPE>(kind));
+                break;
+            case LevelLayer::Cage:
+                s_.cageLayerData.push_back(static_cast<CAGE_TYPE>(kind));
+                break;
+            case LevelLayer::Grass:
+                s_.grassLayerData.push_back(static_cast<Grass_TYPE>(kind));
+                break;
+            case LevelLayer::Freeze:
+                s_.freezeLayerData.push_back(static_cast<FREEZE_TYPE>(kind));
+                break;
+            case LevelLayer::Fence:
+                s_.fenceLayerData.push_back(static_cast<FENCE_TYPE>(kind));
+                break;
         }
     }
 
@@ -302,14 +324,16 @@ private:
         s_.collectibleGenerateMarkers = Markers("collectible_generate_marker");
         if (auto v = Scalar(props_, "collectible_max_on_board", "properties.collectible_max_on_board", false))
             s_.collectibleMaxOnBoard = *v;
-        if (auto v = Scalar(props_, "marshmallow_more_than_target", "properties.marshmallow_more_than_target", false))
+        if (auto v = Scalar(props_, "marshmallow_more_than_target", "properties.marshmallow_more_than_target",
+                            false))
             s_.marshmallowMoreThanTarget = *v;
     }
 
     void NoteFlags(const std::vector<int>& flags, const std::string& key) {
         for (size_t i = 0; i < flags.size(); ++i) {
             if (flags[i] != 0 && flags[i] != 1)
-                Note(key + "[" + std::to_string(i) + "]", "a flag is 0 or 1; " + std::to_string(flags[i]) + " counts as 0");
+                Note(key + "[" + std::to_string(i) + "]",
+                     "a flag is 0 or 1; " + std::to_string(flags[i]) + " counts as 0");
             else if (flags[i] == 1 && i >= 6)
                 Note(key + "[" + std::to_string(i) + "]", "only the first six flags (the six colours) count");
         }
@@ -323,7 +347,8 @@ private:
         std::vector<int> weights = Ints(*weightText, "properties.cookies_weight", false);
         if (flags.size() != flagText->size() || weights.size() != weightText->size()) return;
         if (weights.size() < flags.size()) {
-            Fatal("properties.cookies_weight", "has " + std::to_string(weights.size()) + " entries; \"cookies\" has " +
+            Fatal("properties.cookies_weight", "has " + std::to_string(weights.size()) +
+                                                   " entries; \"cookies\" has " +
                                                    std::to_string(flags.size()));
             return;
         }
@@ -339,7 +364,8 @@ private:
             if (weights[i] < 0)
                 Note("properties.cookies_weight[" + std::to_string(i) + "]", "a negative weight counts as 0");
         }
-        if (!positive) Fatal("properties.cookies", "no colour in use has a positive weight in cookies_weight");
+        if (!positive)
+            Fatal("properties.cookies", "no colour in use has a positive weight in cookies_weight");
     }
 
     void ReadBoxCookies() {
@@ -367,7 +393,8 @@ private:
         if (flags.size() != flagText->size() || weights.size() != weightText->size()) return;
         if (weights.size() < flags.size()) {
             Fatal("properties.gingerbread_weight", "has " + std::to_string(weights.size()) +
-                                                       " entries; \"gingerbread\" has " + std::to_string(flags.size()));
+                                                       " entries; \"gingerbread\" has " +
+                                                       std::to_string(flags.size()));
             return;
         }
         NoteFlags(flags, "properties.gingerbread");
@@ -420,16 +447,19 @@ private:
     // ---- content checks (the game would load these; the checker reports them) ----
     void CheckContent() {
         const int w = s_.column, cells = s_.column * s_.row;
-        if (s_.itemLayerData.size() == static_cast<size_t>(cells) && s_.tileLayerData.size() == static_cast<size_t>(cells))
+        if (s_.itemLayerData.size() == static_cast<size_t>(cells) &&
+            s_.tileLayerData.size() == static_cast<size_t>(cells))
             for (int i = 0; i < cells; ++i) {
                 TILE_TYPE tile = s_.tileLayerData[static_cast<size_t>(i)];
                 bool playable = tile == TILE_TYPE::LIGHT_TILE || tile == TILE_TYPE::DARD_TILE;
                 if (!playable && s_.itemLayerData[static_cast<size_t>(i)] != ITEM_TYPE::NONE)
-                    Note("layers.item_layer[" + std::to_string(i) + "]", "a piece on a cell without a playable tile");
+                    Note("layers.item_layer[" + std::to_string(i) + "]",
+                         "a piece on a cell without a playable tile");
             }
         if (s_.moves <= 0) Note("properties.moves", "a level needs at least one move");
         if (!(s_.score1Star > 0 && s_.score1Star <= s_.score2Star && s_.score2Star <= s_.score3Star))
-            Note("properties.score_1_star", "star scores should rise: 0 < score_1_star <= score_2_star <= score_3_star");
+            Note("properties.score_1_star",
+                 "star scores should rise: 0 < score_1_star <= score_2_star <= score_3_star");
 
         bool anyTarget = false;
         for (int slot = 1; slot <= 4; ++slot) {
@@ -452,7 +482,8 @@ private:
         auto columns = [&](const std::vector<int>& markers, const std::string& name) {
             for (size_t i = 0; i < markers.size(); ++i)
                 if (markers[i] < 0 || markers[i] >= w)
-                    Note("properties." + name, "column " + std::to_string(markers[i]) + " is outside 0.." + std::to_string(w - 1));
+                    Note("properties." + name,
+                         "column " + std::to_string(markers[i]) + " is outside 0.." + std::to_string(w - 1));
         };
         columns(s_.gingerbreadMarkers, "gingerbread_generate_marker");
         columns(s_.collectibleCollectColumnMarkers, "collectible_collect_marker");
@@ -462,12 +493,14 @@ private:
                 Note("properties.collectible_collect_node_marker",
                      "cell " + std::to_string(node) + " is outside 0.." + std::to_string(cells - 1));
 
-        bool gingerbreadOnBoard =
-            !s_.gingerbreadMarkers.empty() ||
-            std::find(s_.itemLayerData.begin(), s_.itemLayerData.end(), ITEM_TYPE::GINGERBREAD_RANDOM) != s_.itemLayerData.end();
-        bool gingerbreadWeight = std::any_of(s_.gingerbreadWeight.begin(), s_.gingerbreadWeight.end(), [](int v) { return v > 0; });
+        bool gingerbreadOnBoard = !s_.gingerbreadMarkers.empty() ||
+                                  std::find(s_.itemLayerData.begin(), s_.itemLayerData.end(),
+                                            ITEM_TYPE::GINGERBREAD_RANDOM) != s_.itemLayerData.end();
+        bool gingerbreadWeight = std::any_of(s_.gingerbreadWeight.begin(), s_.gingerbreadWeight.end(),
+                                             [](int v) { return v > 0; });
         if (gingerbreadOnBoard && !gingerbreadWeight)
-            Note("properties.gingerbread", "gingerbread is placed or generated but no kind has a positive weight");
+            Note("properties.gingerbread",
+                 "gingerbread is placed or generated but no kind has a positive weight");
     }
 
     int level_;
@@ -479,6 +512,7 @@ private:
 
 }  // namespace
 
-bool LevelFileReader::Read(std::string_view text, int level, LevelSettings& out, std::vector<LevelProblem>* problems) {
+bool LevelFileReader::Read(std::string_view text, int level, LevelSettings& out,
+                           std::vector<LevelProblem>* problems) {
     return Reader(level, out, problems).Run(text);
 }

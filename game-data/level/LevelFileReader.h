@@ -22,7 +22,8 @@ public:
 
     /// Reads `text` (level number `level`, for messages) into `out`, which is cleared first. Appends every
     /// problem to `problems` when given. True when no problem is fatal.
-    static bool Read(std::string_view text, int level, LevelSettings& out, std::vector<LevelProblem>* problems);
+    static bool Read(std::string_view text, int level, LevelSettings& out,
+                     std::vector<LevelProblem>* problems);
 
     /// The list property split at every "," (entries trimmed of spaces; empty entries kept).
     static std::vector<std::string> Split(std::string_view text);

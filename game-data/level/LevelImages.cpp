@@ -1,6 +1,5 @@
 #include "game-data/level/LevelImages.h"
 
-
 namespace {
 
 const char* const kColourWords[] = {"blue", "green", "orange", "purple", "red", "yellow"};
@@ -39,14 +38,21 @@ const std::vector<std::string>& SmallLayer(LevelLayer layer) {
     static const std::vector<std::string> cage = {"", "cage_1"};
     static const std::vector<std::string> grass = {"", "grass"};
     static const std::vector<std::string> freeze = {"", "freeze_1", "freeze_2", "freeze_3"};
-    static const std::vector<std::string> fence = {"", "fence_top", "fence_bottom", "fence_left", "fence_right"};
+    static const std::vector<std::string> fence = {"", "fence_top", "fence_bottom", "fence_left",
+                                                   "fence_right"};
     switch (layer) {
-        case LevelLayer::Tile: return tile;
-        case LevelLayer::Waffle: return waffle;
-        case LevelLayer::Cage: return cage;
-        case LevelLayer::Grass: return grass;
-        case LevelLayer::Freeze: return freeze;
-        default: return fence;
+        case LevelLayer::Tile:
+            return tile;
+        case LevelLayer::Waffle:
+            return waffle;
+        case LevelLayer::Cage:
+            return cage;
+        case LevelLayer::Grass:
+            return grass;
+        case LevelLayer::Freeze:
+            return freeze;
+        default:
+            return fence;
     }
 }
 
@@ -55,7 +61,9 @@ const char* const kLayerNames[kLevelLayerCount] = {"tile_layer",  "waffle_layer"
 
 }  // namespace
 
-const char* LevelImages::LayerName(LevelLayer layer) { return kLayerNames[static_cast<int>(layer)]; }
+const char* LevelImages::LayerName(LevelLayer layer) {
+    return kLayerNames[static_cast<int>(layer)];
+}
 
 std::optional<LevelLayer> LevelImages::LayerOf(std::string_view name) {
     for (int i = 0; i < kLevelLayerCount; ++i)

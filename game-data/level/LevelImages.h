@@ -11,7 +11,8 @@ enum class LevelLayer { Tile, Waffle, Item, Cage, Grass, Freeze, Fence };
 inline constexpr int kLevelLayerCount = 7;
 
 struct LevelImages {
-    /// "tile_layer", "waffle_layer", "item_layer", "cage_layer", "grass_layer", "freeze_layer", "fence_layer".
+    /// "tile_layer", "waffle_layer", "item_layer", "cage_layer", "grass_layer", "freeze_layer",
+    /// "fence_layer".
     static const char* LayerName(LevelLayer layer);
     /// The layer of an exact, case-sensitive layer name, or none.
     static std::optional<LevelLayer> LayerOf(std::string_view name);

@@ -12,7 +12,9 @@
 #include "game-data/paths/PrefabPath.h"
 #include "game-data/progress/GameData.h"
 
-void LevelLoader::Awake() { ClaimInstance(); }
+void LevelLoader::Awake() {
+    ClaimInstance();
+}
 
 void LevelLoader::Start() {
     if (!IsInstance()) return;
@@ -22,13 +24,16 @@ void LevelLoader::Start() {
         engine::Debug::LogWarning("LevelLoader: no GameData yet; the level stays " + std::to_string(level));
 }
 
-void LevelLoader::OnDestroy() { ReleaseInstance(); }
+void LevelLoader::OnDestroy() {
+    ReleaseInstance();
+}
 
 bool LevelLoader::LoadLevel(bool debug) {
     if (debug) level = kDebugLevel;
     std::shared_ptr<engine::TextAsset> text;
     try {
-        if (auto asset = UResources::Load<LevelAsset>(PrefabPath::GetLevelAsset(level))) text = asset->GetLevelAsset(level);
+        if (auto asset = UResources::Load<LevelAsset>(PrefabPath::GetLevelAsset(level)))
+            text = asset->GetLevelAsset(level);
     } catch (const ResourceTypeException& e) {
         engine::Debug::LogError(e.what());
     }
@@ -60,18 +65,21 @@ bool LevelLoader::LoadLevelFromText(std::string_view text, std::vector<LevelProb
     return true;
 }
 
-ITEM_TYPE LevelLoader::Draw(const std::vector<ITEM_TYPE>& kinds, const std::vector<int>& weights, bool* logged,
-                            const char* what) {
+ITEM_TYPE LevelLoader::Draw(const std::vector<ITEM_TYPE>& kinds, const std::vector<int>& weights,
+                            bool* logged, const char* what) {
     // The bag holds each kind as many times as its weight; the draw is uniform over the bag.
     long long total = 0;
     for (size_t i = 0; i < kinds.size() && i < weights.size(); ++i)
         if (weights[i] > 0) total += weights[i];
     if (total <= 0) {
-        if (!*logged) engine::Debug::LogError(std::string("Level ") + std::to_string(level) + ": no " + what + " to draw");
+        if (!*logged)
+            engine::Debug::LogError(std::string("Level ") + std::to_string(level) + ": no " + what +
+                                    " to draw");
         *logged = true;
         return ITEM_TYPE::NONE;
     }
-    long long pick = engine::Random::Logic().Range(0, static_cast<int>(std::min<long long>(total, INT32_MAX)));
+    long long pick =
+        engine::Random::Logic().Range(0, static_cast<int>(std::min<long long>(total, INT32_MAX)));
     for (size_t i = 0; i < kinds.size() && i < weights.size(); ++i) {
         if (weights[i] <= 0) continue;
         if (pick < weights[i]) return kinds[i];
@@ -90,7 +98,8 @@ int LevelLoader::RandomColor() {
 }
 
 ITEM_TYPE LevelLoader::RandomGingerbread() {
-    return Draw(usingGingerbreads, gingerbreadWeight, &loggedEmptyGingerbread_, "gingerbread with a positive weight");
+    return Draw(usingGingerbreads, gingerbreadWeight, &loggedEmptyGingerbread_,
+                "gingerbread with a positive weight");
 }
 
 void LevelLoader::Describe(engine::Reflect<LevelLoader>& r) {

@@ -44,7 +44,8 @@ public:
     static void Describe(engine::Reflect<LevelLoader>& r);
 
 private:
-    ITEM_TYPE Draw(const std::vector<ITEM_TYPE>& kinds, const std::vector<int>& weights, bool* logged, const char* what);
+    ITEM_TYPE Draw(const std::vector<ITEM_TYPE>& kinds, const std::vector<int>& weights, bool* logged,
+                   const char* what);
     bool loggedEmptyCookies_ = false;
     bool loggedEmptyGingerbread_ = false;
 };

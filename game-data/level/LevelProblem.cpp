@@ -1,3 +1,5 @@
 #include "game-data/level/LevelProblem.h"
 
-std::string LevelProblem::ToString() const { return "level " + std::to_string(level) + ": " + key + ": " + message; }
+std::string LevelProblem::ToString() const {
+    return "level " + std::to_string(level) + ": " + key + ": " + message;
+}

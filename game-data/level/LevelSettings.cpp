@@ -30,31 +30,46 @@ void LevelSettings::Clear() {
 
 TARGET_TYPE LevelSettings::TargetType(int slot) const {
     switch (slot) {
-        case 1: return target1Type;
-        case 2: return target2Type;
-        case 3: return target3Type;
-        case 4: return target4Type;
-        default: return TARGET_TYPE::NONE;
+        case 1:
+            return target1Type;
+        case 2:
+            return target2Type;
+        case 3:
+            return target3Type;
+        case 4:
+            return target4Type;
+        default:
+            return TARGET_TYPE::NONE;
     }
 }
 
 int LevelSettings::TargetAmount(int slot) const {
     switch (slot) {
-        case 1: return target1Amount;
-        case 2: return target2Amount;
-        case 3: return target3Amount;
-        case 4: return target4Amount;
-        default: return 0;
+        case 1:
+            return target1Amount;
+        case 2:
+            return target2Amount;
+        case 3:
+            return target3Amount;
+        case 4:
+            return target4Amount;
+        default:
+            return 0;
     }
 }
 
 int LevelSettings::TargetColor(int slot) const {
     switch (slot) {
-        case 1: return target1Color;
-        case 2: return target2Color;
-        case 3: return target3Color;
-        case 4: return target4Color;
-        default: return 0;
+        case 1:
+            return target1Color;
+        case 2:
+            return target2Color;
+        case 3:
+            return target3Color;
+        case 4:
+            return target4Color;
+        default:
+            return 0;
     }
 }
 
@@ -82,17 +97,27 @@ E Kind(const LevelSettings& s, int key, LevelLayer layer) {
 }
 }  // namespace
 
-TILE_TYPE LevelSettings::DataToTileType(int key) const { return Kind<TILE_TYPE>(*this, key, LevelLayer::Tile); }
+TILE_TYPE LevelSettings::DataToTileType(int key) const {
+    return Kind<TILE_TYPE>(*this, key, LevelLayer::Tile);
+}
 WAFFLE_TYPE LevelSettings::DataToWaffleType(int key) const {
     return Kind<WAFFLE_TYPE>(*this, key, LevelLayer::Waffle);
 }
-ITEM_TYPE LevelSettings::DataToItemType(int key) const { return Kind<ITEM_TYPE>(*this, key, LevelLayer::Item); }
-CAGE_TYPE LevelSettings::DataToCageType(int key) const { return Kind<CAGE_TYPE>(*this, key, LevelLayer::Cage); }
-Grass_TYPE LevelSettings::DataToGrassType(int key) const { return Kind<Grass_TYPE>(*this, key, LevelLayer::Grass); }
+ITEM_TYPE LevelSettings::DataToItemType(int key) const {
+    return Kind<ITEM_TYPE>(*this, key, LevelLayer::Item);
+}
+CAGE_TYPE LevelSettings::DataToCageType(int key) const {
+    return Kind<CAGE_TYPE>(*this, key, LevelLayer::Cage);
+}
+Grass_TYPE LevelSettings::DataToGrassType(int key) const {
+    return Kind<Grass_TYPE>(*this, key, LevelLayer::Grass);
+}
 FREEZE_TYPE LevelSettings::DataToFreezeType(int key) const {
     return Kind<FREEZE_TYPE>(*this, key, LevelLayer::Freeze);
 }
-FENCE_TYPE LevelSettings::DataToFenceType(int key) const { return Kind<FENCE_TYPE>(*this, key, LevelLayer::Fence); }
+FENCE_TYPE LevelSettings::DataToFenceType(int key) const {
+    return Kind<FENCE_TYPE>(*this, key, LevelLayer::Fence);
+}
 
 TARGET_TYPE LevelSettings::DataToTargetType(int data) {
     return data >= 1 && data <= 15 ? static_cast<TARGET_TYPE>(data) : TARGET_TYPE::NONE;

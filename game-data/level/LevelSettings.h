@@ -37,8 +37,8 @@ struct LevelSettings {
     int maxGingerbread = 0;
     int maxPest = 0;
 
-    TARGET_TYPE target1Type = TARGET_TYPE::NONE, target2Type = TARGET_TYPE::NONE, target3Type = TARGET_TYPE::NONE,
-                target4Type = TARGET_TYPE::NONE;
+    TARGET_TYPE target1Type = TARGET_TYPE::NONE, target2Type = TARGET_TYPE::NONE,
+                target3Type = TARGET_TYPE::NONE, target4Type = TARGET_TYPE::NONE;
     int target1Amount = 0, target2Amount = 0, target3Amount = 0, target4Amount = 0;
     int target1Color = 0, target2Color = 0, target3Color = 0, target4Color = 0;
 

@@ -48,7 +48,8 @@ void PlayerFlyBack::Restore() {
         auto mail = std::make_shared<MailInfo>();
         for (JToken item : element.AsArray()) {
             if (!item.IsObject()) continue;
-            mail->itemInfos.emplace_back(static_cast<RewardType>(item["RewardType"].OptInt(0)), item["Count"].OptInt(0));
+            mail->itemInfos.emplace_back(static_cast<RewardType>(item["RewardType"].OptInt(0)),
+                                         item["Count"].OptInt(0));
         }
         mails.AddMail(mail);
     }
@@ -80,7 +81,8 @@ void PlayerFlyBack::OnDestroy() {
 
 void PlayerFlyBack::SendRewardMail() {
     auto mail = std::make_shared<MailInfo>();
-    mail->itemInfos = {{RewardType::SingleBreaker, 2}, {RewardType::RowBreaker, 2}, {RewardType::ColumnBreaker, 2}};
+    mail->itemInfos = {
+        {RewardType::SingleBreaker, 2}, {RewardType::RowBreaker, 2}, {RewardType::ColumnBreaker, 2}};
     GameServices::Mail().AddMail(mail);
 }
 
@@ -91,7 +93,8 @@ bool PlayerFlyBack::SaveMailCache() {
         JArray items;
         if (mail)
             for (const ItemInfo& info : mail->itemInfos)
-                items.Add(JObject{{"RewardType", static_cast<int32_t>(info.type)}, {"Count", static_cast<int32_t>(info.count)}});
+                items.Add(JObject{{"RewardType", static_cast<int32_t>(info.type)},
+                                  {"Count", static_cast<int32_t>(info.count)}});
         cache.Add(items);
     }
     engine::PlayerPrefs::SetString(Defines::MailCache, cache.ToString());

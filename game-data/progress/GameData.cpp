@@ -25,16 +25,20 @@ namespace {
 constexpr int kDefaultMaxLevel = 100;
 }
 
-std::string GameData::LevelKey(int level) { return std::string(Configure::level_number) + std::to_string(level); }
+std::string GameData::LevelKey(int level) {
+    return std::string(Configure::level_number) + std::to_string(level);
+}
 
-// ---- loading -------------------------------------------------------------------------------------------------
+// ---- loading ----------------------------------------------------------------------------------------------
 
 void GameData::Awake() {
     if (!ClaimInstance()) return;
     Load();
 }
 
-void GameData::OnDestroy() { ReleaseInstance(); }
+void GameData::OnDestroy() {
+    ReleaseInstance();
+}
 
 int GameData::MaxLevel() const {
     if (Configure* c = Configure::instance()) return c->maxLevel;
@@ -78,7 +82,8 @@ void GameData::RebuildStars() {
     const std::string prefix = Configure::level_number;
     for (const std::string& key : levelData.Keys()) {
         int level = 0;
-        if (key.rfind(prefix, 0) == 0 && LevelFileReader::ParseInt(key.substr(prefix.size()), &level) && level >= 1)
+        if (key.rfind(prefix, 0) == 0 && LevelFileReader::ParseInt(key.substr(prefix.size()), &level) &&
+            level >= 1)
             levels.insert(level);
     }
     TotalStar = 0;
@@ -98,9 +103,11 @@ void GameData::RebuildStars() {
     }
 }
 
-// ---- levels and stars ----------------------------------------------------------------------------------------
+// ---- levels and stars -------------------------------------------------------------------------------------
 
-int GameData::GetOpendedLevel() const { return PlayerPrefsAES::GetInt(Configure::opened_level, 1); }
+int GameData::GetOpendedLevel() const {
+    return PlayerPrefsAES::GetInt(Configure::opened_level, 1);
+}
 
 void GameData::SaveOpendedLevel(int level) {
     openLv = level;
@@ -144,7 +151,9 @@ void GameData::SaveLevelStatistics(int level, int score, int star) {
     EventManager::EventLevelChange().Trigger();
 }
 
-void GameData::saveLevelData() { PlayerPrefsAES::SetString(Configure::level_data, levelData.ToString()); }
+void GameData::saveLevelData() {
+    PlayerPrefsAES::SetString(Configure::level_data, levelData.ToString());
+}
 
 void GameData::SetLevelStar() {
     int opened = GetOpendedLevel();
@@ -179,7 +188,7 @@ void GameData::SetStartPackNum(int value) {
     PlayerPrefsAES::SetInt(START_PACK_NUM, value);
 }
 
-// ---- items and coins -----------------------------------------------------------------------------------------
+// ---- items and coins --------------------------------------------------------------------------------------
 
 int GameData::GetItemAmount(RewardType rewardType) const {
     std::string name = RewardTypeName(rewardType);
@@ -209,7 +218,7 @@ void GameData::ChangeItem(RewardType rewardType, int amount) {
     saveItemData(rewardType, static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX)));
 }
 
-// ---- other ---------------------------------------------------------------------------------------------------
+// ---- other ------------------------------------------------------------------------------------------------
 
 namespace {
 int CurrentLevel() {
@@ -218,16 +227,22 @@ int CurrentLevel() {
 }
 }  // namespace
 
-bool GameData::GetHelpShow() const { return _helpAlreadyShow.Contains(JToken(CurrentLevel())); }
+bool GameData::GetHelpShow() const {
+    return _helpAlreadyShow.Contains(JToken(CurrentLevel()));
+}
 
 void GameData::SaveHelpShow() {
     _helpAlreadyShow.Add(JToken(CurrentLevel()));
     PlayerPrefsAES::SetString(HELP_ALREADY_SHOW, _helpAlreadyShow.ToString());
 }
 
-bool GameData::GetMapAdStatus() const { return engine::Time::UnixSeconds() >= mapAdTime + kMapAdInterval; }
+bool GameData::GetMapAdStatus() const {
+    return engine::Time::UnixSeconds() >= mapAdTime + kMapAdInterval;
+}
 
-void GameData::SetAdTime() { mapAdTime = engine::Time::UnixSeconds(); }
+void GameData::SetAdTime() {
+    mapAdTime = engine::Time::UnixSeconds();
+}
 
 JArray GameData::GetProduct(const std::string& productId) const {
     JToken goods = shopJson[productId];

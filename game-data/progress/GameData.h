@@ -59,7 +59,7 @@ public:
     std::map<int, std::array<int, 2>> NeedStarList;  // level -> {level, stars} for results of 1..2 stars
     int keepNum = 0;                                 // moves bought to keep playing in this level
     BOOSTER_TYPE NowBoosterType = BOOSTER_TYPE::NONE;
-    int64_t mapAdTime = 0;  // unix seconds of the last map video (memory only)
+    int64_t mapAdTime = 0;                   // unix seconds of the last map video (memory only)
     engine::Ref<IPopupOpener> getItemPopup;  // the reward popup's opener (scene data)
     engine::Ref<IPopupOpener> commonPopup;   // the message popup's opener (scene data)
 

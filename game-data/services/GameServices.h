@@ -4,7 +4,8 @@
 // implementation, or a do-nothing default until one registers.
 //
 //   GameServices::Audio().SwapAudio();
-//   if (!GameServices::DailyTasks().IsComplete(TaskType::PassLelve)) GameServices::DailyTasks().AddProgress(...);
+//   if (!GameServices::DailyTasks().IsComplete(TaskType::PassLelve))
+//   GameServices::DailyTasks().AddProgress(...);
 //
 // Implementations register themselves: components when they wake (Register(this)) and when destroyed
 // (Unregister(this)); a component is held by a generation-checked handle, so one destroyed without

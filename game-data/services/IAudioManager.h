@@ -31,7 +31,7 @@ public:
     virtual void GingerbreadAudio() {}
     virtual void WaffleExplodeAudio() {}  // also ice and grass
     virtual void CageExplodeAudio() {}
-    virtual void BombBreakerAudio() {}     // a special is made
+    virtual void BombBreakerAudio() {}  // a special is made
     virtual void ColRowBreakerAudio() {}
     virtual void RainbowAudio() {}
     virtual void ThunderGenerateAudio() {}
@@ -45,6 +45,14 @@ public:
     virtual void RowBoosterAudio() {}
     virtual void RainbowBoosterAudio() {}
     virtual void OvenBoosterAudio() {}
+    virtual void SingleBoosterAudio() {}
+    // Praise, and the popups no caller asks for yet.
+    virtual void amazingAudio() {}
+    virtual void exellentAudio() {}
+    virtual void greatAudio() {}
+    virtual void PopupCompletedAudio() {}
+    virtual void PopupLevelSkippedAudio() {}
+    virtual void CoinAddAudio() {}
     // Buttons, coins and the win popup's stars.
     virtual void ButtonClickAudio() {}
     virtual void CoinPayAudio() {}

@@ -36,8 +36,9 @@ TEST_F(Tuning, TheShippedFileSetsOnlyKnownFieldsWithTheGamesFeel) {
     EXPECT_EQ(c->maxLevel, 100);
     EXPECT_LT(c->beginFiveMovesLevel, c->beginRainbowLevel);
     EXPECT_LT(c->beginRainbowLevel, c->beginBombBreakerLevel);
-    for (int cost : {c->singleBreakerCost1, c->rowBreakerCost1, c->columnBreakerCost1, c->rainbowBreakerCost1,
-                     c->ovenBreakerCost1, c->beginFiveMovesCost1, c->beginRainbowCost1, c->beginBombBreakerCost1})
+    for (int cost :
+         {c->singleBreakerCost1, c->rowBreakerCost1, c->columnBreakerCost1, c->rainbowBreakerCost1,
+          c->ovenBreakerCost1, c->beginFiveMovesCost1, c->beginRainbowCost1, c->beginBombBreakerCost1})
         EXPECT_GT(cost, 0);
     EXPECT_EQ(c->autoPopup, 0) << "run-time switches start cleared";
 }
@@ -65,7 +66,7 @@ TEST_F(Tuning, ALaterRecordDestroysItself) {
     EXPECT_EQ(Configure::instance(), first);
 }
 
-// ---- the shipped "Configure" document ----------------------------------------------------------------------
+// ---- the shipped "Configure" document ---------------------------------------------------------------------
 
 class ShippedConfigure : public ::testing::Test {
 protected:
@@ -96,7 +97,8 @@ TEST_F(ShippedConfigure, TheShopHasEveryProductTheGameNames) {
 
 TEST_F(ShippedConfigure, SignInTasksAndWheelAreComplete) {
     ASSERT_NE(doc, nullptr);
-    for (int day = 1; day <= 8; ++day) ExpectRewards(doc["DailyReward"][std::to_string(day)], "DailyReward " + std::to_string(day));
+    for (int day = 1; day <= 8; ++day)
+        ExpectRewards(doc["DailyReward"][std::to_string(day)], "DailyReward " + std::to_string(day));
     for (int task = 0; task <= 4; ++task) {
         JToken t = doc["TaskList"][std::to_string(task)];
         EXPECT_GT(t["Target"].OptInt(0), 0) << task;
@@ -122,7 +124,8 @@ TEST_F(ShippedConfigure, SignInTasksAndWheelAreComplete) {
         }
     }
     EXPECT_GE(doc["LuckyCost"].OptInt(1), 1);
-    for (const char* box : {"5", "10", "20", "35", "50"}) ExpectRewards(doc["LuckyBaseReward"][box], std::string("box ") + box);
+    for (const char* box : {"5", "10", "20", "35", "50"})
+        ExpectRewards(doc["LuckyBaseReward"][box], std::string("box ") + box);
 }
 
 }  // namespace

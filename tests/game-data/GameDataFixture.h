@@ -24,7 +24,9 @@ inline std::filesystem::path SourceDir() {
     if (const char* dir = std::getenv("TESSEL_SOURCE_DIR")) return dir;
     return TESSEL_SOURCE_DIR_BUILT;
 }
-inline std::filesystem::path ShippedResources() { return SourceDir() / "assets" / "Resources"; }
+inline std::filesystem::path ShippedResources() {
+    return SourceDir() / "assets" / "Resources";
+}
 
 inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -35,7 +37,8 @@ inline std::string ReadFile(const std::filesystem::path& file) {
 class RecordingBus : public GameClient::ClientEvent::IBus {
 public:
     std::vector<int> triggered;  // event ids in trigger order
-    GameClient::ClientEvent::ListenerId Register(GameClient::ClientEvent&, GameClient::ClientEvent::Listener) override {
+    GameClient::ClientEvent::ListenerId Register(GameClient::ClientEvent&,
+                                                 GameClient::ClientEvent::Listener) override {
         return 0;
     }
     void Remove(GameClient::ClientEvent&, GameClient::ClientEvent::ListenerId) override {}
@@ -66,7 +69,9 @@ protected:
         std::ofstream(file, std::ios::binary) << content;
     }
     /// Copies a shipped resource file into the test's resources.
-    void CopyShipped(const std::string& fileName) { WriteResource(fileName, ReadFile(ShippedResources() / fileName)); }
+    void CopyShipped(const std::string& fileName) {
+        WriteResource(fileName, ReadFile(ShippedResources() / fileName));
+    }
 
     engine::testing::Harness h;
     frameworktest::TestKeys keys;  // also the built-in resources folder

@@ -30,7 +30,9 @@ struct RecordingActionPoints : IActionPointManager {
         bool iscutfrom30;
     };
     std::vector<Call> calls;
-    void AddAP(bool isLimit, int point, bool iscutfrom30) override { calls.push_back({isLimit, point, iscutfrom30}); }
+    void AddAP(bool isLimit, int point, bool iscutfrom30) override {
+        calls.push_back({isLimit, point, iscutfrom30});
+    }
 };
 
 struct CountingIAP : IIAPModule {
@@ -86,7 +88,8 @@ TEST_F(Progress, AFreshInstallStartsAtLevelOneWithNothing) {
         EXPECT_EQ(data->StarList[i].End, static_cast<int>(i) * 10 + 10);
         EXPECT_EQ(data->StarList[i].StarNum, 0);
     }
-    for (int t = 0; t < kRewardTypeCount; ++t) EXPECT_EQ(data->GetItemAmount(static_cast<RewardType>(t)), 0) << t;
+    for (int t = 0; t < kRewardTypeCount; ++t)
+        EXPECT_EQ(data->GetItemAmount(static_cast<RewardType>(t)), 0) << t;
     EXPECT_TRUE(data->GetMapAdStatus());
     EXPECT_EQ(data->NoReceiveStar(), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("music_on", -1), 1);
@@ -177,7 +180,8 @@ TEST_F(Progress, LevelsFallIntoTheirGroupOfTenAndLevelsOutsideAllGroupsOnlyCount
         for (const auto& g : data->StarList) groups.push_back(g.StarNum);
         data->SaveLevelStatistics(level, 500, 2);
         EXPECT_EQ(data->TotalStar, before + 2);
-        for (size_t i = 0; i < groups.size(); ++i) EXPECT_EQ(data->StarList[i].StarNum, groups[i]) << "group " << i;
+        for (size_t i = 0; i < groups.size(); ++i)
+            EXPECT_EQ(data->StarList[i].StarNum, groups[i]) << "group " << i;
         EXPECT_EQ(data->GetLevelStar(level), 2);
     }
 }
@@ -190,7 +194,8 @@ TEST_F(Progress, TheGroupBeforeALevelMustHoldMoreThanTwentySevenStars) {
     struct Row {
         int level;
         bool can;
-    } at27[] = {{1, true}, {10, true}, {11, false}, {20, false}, {21, false}, {0, false}, {100, false}, {200, false}};
+    } at27[] = {{1, true},   {10, true}, {11, false},  {20, false},
+                {21, false}, {0, false}, {100, false}, {200, false}};
     for (const auto& r : at27) EXPECT_EQ(data->CanPlay(r.level), r.can) << r.level;
     data->SaveLevelStatistics(10, 100, 1);
     EXPECT_TRUE(data->CanPlay(11));
@@ -205,16 +210,14 @@ TEST_F(Progress, ChangingItemsNeverGoesBelowZeroAndCoinsAnnounceThemselves) {
         int owned, change, result;
         bool coinEvent;
     } rows[] = {
-        {RewardType::PlayCoin, 30, -50, 0, true},
-        {RewardType::PlayCoin, 0, -50, 0, false},
-        {RewardType::PlayCoin, 0, 200, 200, true},
-        {RewardType::RowBreaker, 3, -1, 2, false},
-        {RewardType::RowBreaker, 0, -1, 0, false},
-        {RewardType::Coupon, INT_MAX - 1, 10, INT_MAX, false},
+        {RewardType::PlayCoin, 30, -50, 0, true},  {RewardType::PlayCoin, 0, -50, 0, false},
+        {RewardType::PlayCoin, 0, 200, 200, true}, {RewardType::RowBreaker, 3, -1, 2, false},
+        {RewardType::RowBreaker, 0, -1, 0, false}, {RewardType::Coupon, INT_MAX - 1, 10, INT_MAX, false},
         {RewardType::InfiniteAP, 1, 0, 1, false},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(RewardTypeName(r.type) + " " + std::to_string(r.owned) + " + " + std::to_string(r.change));
+        SCOPED_TRACE(RewardTypeName(r.type) + " " + std::to_string(r.owned) + " + " +
+                     std::to_string(r.change));
         data->SetAmount(r.type, r.owned);
         bus.triggered.clear();
         data->ChangeItem(r.type, r.change);
@@ -259,7 +262,8 @@ TEST_F(Progress, AReloadRebuildsTheStarsFromEveryStoredResult) {
 }
 
 TEST_F(Progress, DamagedStoredTextsReadAsEmpty) {
-    PlayerPrefsAES::SetString("levelData", "{\"lvNum1\": 5, \"lvNum2\": {\"lvStar\": \"x\"}, \"lvNum3\": {\"lvStar\": 2}}");
+    PlayerPrefsAES::SetString(
+        "levelData", "{\"lvNum1\": 5, \"lvNum2\": {\"lvStar\": \"x\"}, \"lvNum3\": {\"lvStar\": 2}}");
     PlayerPrefsAES::SetString("HelpAlreadyShow", "{\"not\": \"an array\"}");
     GameData* data = Boot();
     EXPECT_EQ(data->GetLevelStar(1), 0);

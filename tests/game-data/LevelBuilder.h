@@ -17,9 +17,11 @@ using Tessel::Data::Json::JToken;
 /// The tileset of the test levels: tile id i has image kTiles[i]; a layer value is id + 1.
 inline const std::vector<std::string>& TestTiles() {
     static const std::vector<std::string> tiles = {
-        "light_tile", "dark_tile", "none_tile", "pass_through_tile", "random_item", "blue",     "red",
-        "waffle_1",   "waffle_2",  "cage_1",    "fence_left",        "marshmallow", "grass",    "freeze_1",
-        "collectible_1", "generic_gingerbread", "pest",              "nonsense",
+        "light_tile",  "dark_tile", "none_tile",     "pass_through_tile",
+        "random_item", "blue",      "red",           "waffle_1",
+        "waffle_2",    "cage_1",    "fence_left",    "marshmallow",
+        "grass",       "freeze_1",  "collectible_1", "generic_gingerbread",
+        "pest",        "nonsense",
     };
     return tiles;
 }
@@ -37,7 +39,9 @@ inline JArray Filled(int count, int value) {
     return a;
 }
 
-inline JObject Layer(const std::string& name, const JArray& data) { return JObject{{"name", name}, {"type", "tilelayer"}, {"data", data}}; }
+inline JObject Layer(const std::string& name, const JArray& data) {
+    return JObject{{"name", name}, {"type", "tilelayer"}, {"data", data}};
+}
 
 inline JObject MakeLevel(int w = 3, int h = 3, int moves = 20) {
     JObject tiles;
@@ -50,11 +54,16 @@ inline JObject MakeLevel(int w = 3, int h = 3, int moves = 20) {
     layers.Add(Layer("item_layer", Filled(w * h, Gid("random_item"))));
     layers.Add(Layer("cage_layer", Filled(w * h, 0)));
     layers.Add(Layer("fence_layer", Filled(w * h, 0)));
-    JObject props{{"cookies", "1,1,0,0,1,1"},      {"cookies_weight", "10,10,10,10,10,10"},
-                  {"moves", std::to_string(moves)}, {"target_1", "1,500"},
-                  {"target_2", "0,0"},              {"target_3", "0,0"},
-                  {"target_4", "0,0"},              {"score_1_star", "500"},
-                  {"score_2_star", "1000"},         {"score_3_star", "1500"}};
+    JObject props{{"cookies", "1,1,0,0,1,1"},
+                  {"cookies_weight", "10,10,10,10,10,10"},
+                  {"moves", std::to_string(moves)},
+                  {"target_1", "1,500"},
+                  {"target_2", "0,0"},
+                  {"target_3", "0,0"},
+                  {"target_4", "0,0"},
+                  {"score_1_star", "500"},
+                  {"score_2_star", "1000"},
+                  {"score_3_star", "1500"}};
     return JObject{{"width", w},
                    {"height", h},
                    {"orientation", "orthogonal"},

@@ -27,7 +27,9 @@ std::pair<int, std::string> Check(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quote(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
 TEST(LevelCheck, ShippedLevels) {
     int files = 0;
@@ -64,14 +66,17 @@ TEST(LevelCheck, ABrokenAssetGivesEveryProblemWithItsLevelAndKey) {
     LayerOf(bad, "item_layer").Set("data", Filled(4, 5));
     JObject note = MakeLevel();
     note["properties"].Set("target_1", "2,10,3");
-    std::ofstream(dir.dir() / "Level_50.levels.json")
-        << AssetText({{"4", MakeLevel().ToString()}, {"5", bad.ToString()}, {"6", note.ToString()}, {"60", MakeLevel().ToString()}});
+    std::ofstream(dir.dir() / "Level_50.levels.json") << AssetText({{"4", MakeLevel().ToString()},
+                                                                    {"5", bad.ToString()},
+                                                                    {"6", note.ToString()},
+                                                                    {"60", MakeLevel().ToString()}});
     auto [status, out] = Check(Quote(dir.dir() / "Level_50.levels.json"));
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("level 5: properties.moves: missing"), std::string::npos) << out;
     EXPECT_NE(out.find("level 5: layers.item_layer: has 4 values"), std::string::npos) << out;
     EXPECT_NE(out.find("level 6: properties.target_1[2]"), std::string::npos) << out;
-    EXPECT_NE(out.find("level 60: levels[3].name"), std::string::npos) << "level 60 is looked up elsewhere\n" << out;
+    EXPECT_NE(out.find("level 60: levels[3].name"), std::string::npos) << "level 60 is looked up elsewhere\n"
+                                                                       << out;
     EXPECT_EQ(out.find("level 4:"), std::string::npos) << out;
 
     std::ofstream(dir.dir() / "12.json") << MakeLevel().ToString();

@@ -21,7 +21,8 @@ protected:
     LevelLoading() {
         // Each level's moves tell which file it was read from.
         auto level = [](int moves) { return MakeLevel(3, 3, moves).ToString(); };
-        WriteResource("Levels/Level_50.levels.json", AssetText({{"1", level(101)}, {"50", level(150)}, {"7", "{broken"}}));
+        WriteResource("Levels/Level_50.levels.json",
+                      AssetText({{"1", level(101)}, {"50", level(150)}, {"7", "{broken"}}));
         WriteResource("Levels/Level_100.levels.json", AssetText({{"51", level(151)}, {"100", level(200)}}));
         WriteResource("Levels/Level_150.levels.json", AssetText({{"101", level(201)}}));
         WriteResource("Levels/Level_1000.levels.json", AssetText({{"999", level(999)}}));
@@ -118,7 +119,8 @@ TEST_F(LevelLoading, ADrawFromAnEmptyBagGivesNothingAndLogsOnce) {
     ASSERT_TRUE(loader->usingGingerbreads.empty());
     EXPECT_EQ(loader->RandomGingerbread(), ITEM_TYPE::NONE);
     EXPECT_EQ(loader->RandomGingerbread(), ITEM_TYPE::NONE);
-    EXPECT_EQ(h.log().Count("no gingerbread with a positive weight", engine::LogLevel::Error), 1) << h.log().Dump();
+    EXPECT_EQ(h.log().Count("no gingerbread with a positive weight", engine::LogLevel::Error), 1)
+        << h.log().Dump();
 
     JObject level = MakeLevel();
     level["properties"].Set("gingerbread", "0,1");
@@ -134,7 +136,8 @@ TEST_F(LevelLoading, AnAssetNamesItsLevelsAndTheFirstOfANameWins) {
     EXPECT_EQ(asset->GetLevelAsset(3)->text, "a");
     EXPECT_EQ(asset->GetLevelAsset(30)->text, "c");
     EXPECT_EQ(asset->GetLevelAsset(4), nullptr);
-    for (const char* bad : {"[]", "{\"levels\": 3}", "{\"levels\": [{\"level\": {}}]}", "{\"levels\": [{\"name\": \"1\"}]}"}) {
+    for (const char* bad :
+         {"[]", "{\"levels\": 3}", "{\"levels\": [{\"level\": {}}]}", "{\"levels\": [{\"name\": \"1\"}]}"}) {
         EXPECT_EQ(LevelAsset::Parse(bad, &error), nullptr) << bad;
         EXPECT_FALSE(error.empty());
     }

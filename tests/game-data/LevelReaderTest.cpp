@@ -60,15 +60,11 @@ TEST(LevelReader, TargetTexts) {
         int amount, colour;
         bool note;  // the checker reports it
     } rows[] = {
-        {"2,30,4", TARGET_TYPE::COOKIE, 30, 4, false},
-        {"5,3", TARGET_TYPE::COLLECTIBLE, 3, 0, false},
+        {"2,30,4", TARGET_TYPE::COOKIE, 30, 4, false}, {"5,3", TARGET_TYPE::COLLECTIBLE, 3, 0, false},
         {"0,10", TARGET_TYPE::NONE, 0, 0, false},  // an empty slot counts nothing
-        {"16,10", TARGET_TYPE::NONE, 0, 0, true},
-        {"-1,10", TARGET_TYPE::NONE, 0, 0, true},
-        {"7", TARGET_TYPE::NONE, 0, 0, true},
-        {"", TARGET_TYPE::NONE, 0, 0, false},
-        {" 9 , 12 ", TARGET_TYPE::CAGE, 12, 0, false},
-        {"1,800", TARGET_TYPE::SCORE, 800, 0, false},
+        {"16,10", TARGET_TYPE::NONE, 0, 0, true},      {"-1,10", TARGET_TYPE::NONE, 0, 0, true},
+        {"7", TARGET_TYPE::NONE, 0, 0, true},          {"", TARGET_TYPE::NONE, 0, 0, false},
+        {" 9 , 12 ", TARGET_TYPE::CAGE, 12, 0, false}, {"1,800", TARGET_TYPE::SCORE, 800, 0, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -93,7 +89,8 @@ TEST(LevelReader, CookieFlagsPickColoursAndTheirWeightsByPosition) {
     level["properties"].Set("cookies_weight", "10,5,20,1,1,30");
     Read r = ReadLevel(level);
     ASSERT_TRUE(r.ok) << Dump(r);
-    EXPECT_EQ(r.s.usingCookies, (std::vector<ITEM_TYPE>{ITEM_TYPE::COOKIE_1, ITEM_TYPE::COOKIE_3, ITEM_TYPE::COOKIE_6}));
+    EXPECT_EQ(r.s.usingCookies,
+              (std::vector<ITEM_TYPE>{ITEM_TYPE::COOKIE_1, ITEM_TYPE::COOKIE_3, ITEM_TYPE::COOKIE_6}));
     EXPECT_EQ(r.s.usingColors, (std::vector<int>{1, 3, 6}));
     EXPECT_EQ(r.s.cookieWeight, (std::vector<int>{10, 20, 30}));
 }
@@ -128,7 +125,8 @@ TEST(LevelReader, OptionalKeysKeepTheirEmptyValuesAndMarkersSkipEmptyEntries) {
     ASSERT_TRUE(r.ok) << Dump(r);
     EXPECT_TRUE(r.problems.empty()) << Dump(r);
     EXPECT_EQ(r.s.boxUsingCookies, (std::vector<ITEM_TYPE>{ITEM_TYPE::COOKIE_2, ITEM_TYPE::COOKIE_6}));
-    EXPECT_EQ(r.s.usingGingerbreads, (std::vector<ITEM_TYPE>{ITEM_TYPE::GINGERBREAD_1, ITEM_TYPE::GINGERBREAD_3}));
+    EXPECT_EQ(r.s.usingGingerbreads,
+              (std::vector<ITEM_TYPE>{ITEM_TYPE::GINGERBREAD_1, ITEM_TYPE::GINGERBREAD_3}));
     EXPECT_EQ(r.s.gingerbreadWeight, (std::vector<int>{5, 7}));
     EXPECT_EQ(r.s.maxGingerbread, 3);
     EXPECT_EQ(r.s.maxPest, 0);
@@ -153,16 +151,23 @@ TEST(LevelReader, TileIdsAreValuesMinusOneAndLayerNamesAreExact) {
     level["layers"].AsArray().Add(Layer("grass_layer", JArray{0, Gid("grass"), 0}));
     Read r = ReadLevel(level);
     ASSERT_TRUE(r.ok) << Dump(r);
-    EXPECT_EQ(r.s.tileLayerData, (std::vector<TILE_TYPE>{TILE_TYPE::NONE, TILE_TYPE::LIGHT_TILE, TILE_TYPE::DARD_TILE}));
-    EXPECT_EQ(r.s.itemLayerData, (std::vector<ITEM_TYPE>{ITEM_TYPE::NONE, ITEM_TYPE::COOKIE_1, ITEM_TYPE::MARSHMALLOW}));
-    EXPECT_EQ(r.s.waffleLayerData, (std::vector<WAFFLE_TYPE>{WAFFLE_TYPE::WAFFLE_2, WAFFLE_TYPE::NONE, WAFFLE_TYPE::NONE}));
-    EXPECT_EQ(r.s.fenceLayerData, (std::vector<FENCE_TYPE>{FENCE_TYPE::NONE, FENCE_TYPE::Left, FENCE_TYPE::NONE}));
-    EXPECT_EQ(r.s.grassLayerData, (std::vector<Grass_TYPE>{Grass_TYPE::NONE, Grass_TYPE::Grass, Grass_TYPE::NONE}));
+    EXPECT_EQ(r.s.tileLayerData,
+              (std::vector<TILE_TYPE>{TILE_TYPE::NONE, TILE_TYPE::LIGHT_TILE, TILE_TYPE::DARD_TILE}));
+    EXPECT_EQ(r.s.itemLayerData,
+              (std::vector<ITEM_TYPE>{ITEM_TYPE::NONE, ITEM_TYPE::COOKIE_1, ITEM_TYPE::MARSHMALLOW}));
+    EXPECT_EQ(r.s.waffleLayerData,
+              (std::vector<WAFFLE_TYPE>{WAFFLE_TYPE::WAFFLE_2, WAFFLE_TYPE::NONE, WAFFLE_TYPE::NONE}));
+    EXPECT_EQ(r.s.fenceLayerData,
+              (std::vector<FENCE_TYPE>{FENCE_TYPE::NONE, FENCE_TYPE::Left, FENCE_TYPE::NONE}));
+    EXPECT_EQ(r.s.grassLayerData,
+              (std::vector<Grass_TYPE>{Grass_TYPE::NONE, Grass_TYPE::Grass, Grass_TYPE::NONE}));
     EXPECT_EQ(r.s.names.at("0"), "light_tile");
     EXPECT_EQ(r.s.DataToItemType(Gid("red")), ITEM_TYPE::COOKIE_5);
     EXPECT_EQ(r.s.DataToTileType(0), TILE_TYPE::NONE);
-    EXPECT_TRUE(HasProblem(r, "layers[5].name", false)) << "the checker points at the skipped layer\n" << Dump(r);
-    EXPECT_TRUE(HasProblem(r, "layers[1].data[2]", false)) << "and at an image its layer does not know\n" << Dump(r);
+    EXPECT_TRUE(HasProblem(r, "layers[5].name", false)) << "the checker points at the skipped layer\n"
+                                                        << Dump(r);
+    EXPECT_TRUE(HasProblem(r, "layers[1].data[2]", false)) << "and at an image its layer does not know\n"
+                                                           << Dump(r);
 }
 
 TEST(LevelReader, RuleBreakingFilesAreRefusedWithTheKeyThatBreaksTheRule) {
@@ -177,27 +182,36 @@ TEST(LevelReader, RuleBreakingFilesAreRefusedWithTheKeyThatBreaksTheRule) {
         {"a board too large", [](JObject& l) { l.Set("height", 65); }, "height"},
         {"a width that is no integer", [](JObject& l) { l.Set("width", "3.5"); }, "width"},
         {"no tileset", [](JObject& l) { l.Remove("tilesets"); }, "tilesets"},
-        {"a tile without image", [](JObject& l) { l["tilesets"][0]["tiles"]["3"].AsObject().Remove("image"); },
+        {"a tile without image",
+         [](JObject& l) { l["tilesets"][0]["tiles"]["3"].AsObject().Remove("image"); },
          "tilesets[0].tiles.3.image"},
         {"no layers", [](JObject& l) { l.Remove("layers"); }, "layers"},
         {"no properties", [](JObject& l) { l.Remove("properties"); }, "properties"},
-        {"no cookie layer length", [](JObject& l) { LayerOf(l, "item_layer").Set("data", Filled(8, 5)); }, "layers.item_layer"},
+        {"no cookie layer length", [](JObject& l) { LayerOf(l, "item_layer").Set("data", Filled(8, 5)); },
+         "layers.item_layer"},
         {"a layer given twice",
-         [](JObject& l) { l["layers"].AsArray().Add(Layer("cage_layer", Filled(9, 0))); }, "layers.cage_layer"},
+         [](JObject& l) { l["layers"].AsArray().Add(Layer("cage_layer", Filled(9, 0))); },
+         "layers.cage_layer"},
         {"no fence layer", [](JObject& l) { l["layers"].AsArray().RemoveAt(4); }, "layers.fence_layer"},
-        {"a short freeze layer", [](JObject& l) { l["layers"].AsArray().Add(Layer("freeze_layer", Filled(2, 0))); },
+        {"a short freeze layer",
+         [](JObject& l) { l["layers"].AsArray().Add(Layer("freeze_layer", Filled(2, 0))); },
          "layers.freeze_layer"},
-        {"a value with no tile", [](JObject& l) { LayerOf(l, "tile_layer")["data"].Set(4, 99); }, "layers[0].data[4]"},
-        {"a value that is no number", [](JObject& l) { LayerOf(l, "tile_layer")["data"].Set(2, "x"); }, "layers[0].data[2]"},
-        {"no cookies", [](JObject& l) { l["properties"].AsObject().Remove("cookies"); }, "properties.cookies"},
+        {"a value with no tile", [](JObject& l) { LayerOf(l, "tile_layer")["data"].Set(4, 99); },
+         "layers[0].data[4]"},
+        {"a value that is no number", [](JObject& l) { LayerOf(l, "tile_layer")["data"].Set(2, "x"); },
+         "layers[0].data[2]"},
+        {"no cookies", [](JObject& l) { l["properties"].AsObject().Remove("cookies"); },
+         "properties.cookies"},
         {"cookies as a number", [](JObject& l) { l["properties"].Set("cookies", 1); }, "properties.cookies"},
         {"fewer weights than flags", [](JObject& l) { l["properties"].Set("cookies_weight", "10,10,10"); },
          "properties.cookies_weight"},
-        {"a weight that is no integer", [](JObject& l) { l["properties"].Set("cookies_weight", "10,x,10,10,10,10"); },
+        {"a weight that is no integer",
+         [](JObject& l) { l["properties"].Set("cookies_weight", "10,x,10,10,10,10"); },
          "properties.cookies_weight[1]"},
-        {"no positive weight in use", [](JObject& l) { l["properties"].Set("cookies_weight", "0,0,9,9,0,0"); },
+        {"no positive weight in use",
+         [](JObject& l) { l["properties"].Set("cookies_weight", "0,0,9,9,0,0"); }, "properties.cookies"},
+        {"no colour at all", [](JObject& l) { l["properties"].Set("cookies", "0,0,0,0,0,0"); },
          "properties.cookies"},
-        {"no colour at all", [](JObject& l) { l["properties"].Set("cookies", "0,0,0,0,0,0"); }, "properties.cookies"},
         {"fewer gingerbread weights",
          [](JObject& l) {
              l["properties"].Set("gingerbread", "1,1");
@@ -205,11 +219,14 @@ TEST(LevelReader, RuleBreakingFilesAreRefusedWithTheKeyThatBreaksTheRule) {
          },
          "properties.gingerbread_weight"},
         {"no moves", [](JObject& l) { l["properties"].AsObject().Remove("moves"); }, "properties.moves"},
-        {"no target 3", [](JObject& l) { l["properties"].AsObject().Remove("target_3"); }, "properties.target_3"},
+        {"no target 3", [](JObject& l) { l["properties"].AsObject().Remove("target_3"); },
+         "properties.target_3"},
         {"a target amount that is no integer", [](JObject& l) { l["properties"].Set("target_1", "1,lots"); },
          "properties.target_1[1]"},
-        {"no star score", [](JObject& l) { l["properties"].AsObject().Remove("score_2_star"); }, "properties.score_2_star"},
-        {"a marker that is no integer", [](JObject& l) { l["properties"].Set("collectible_generate_marker", "1,a"); },
+        {"no star score", [](JObject& l) { l["properties"].AsObject().Remove("score_2_star"); },
+         "properties.score_2_star"},
+        {"a marker that is no integer",
+         [](JObject& l) { l["properties"].Set("collectible_generate_marker", "1,a"); },
          "properties.collectible_generate_marker[1]"},
     };
     for (const auto& row : rows) {
@@ -232,23 +249,30 @@ TEST(LevelReader, ContentMistakesAreReportedButTheLevelStillLoads) {
         std::function<void(JObject&)> change;
         const char* key;
     } rows[] = {
-        {"a piece on an empty cell", [](JObject& l) { LayerOf(l, "tile_layer")["data"].Set(0, Gid("none_tile")); },
+        {"a piece on an empty cell",
+         [](JObject& l) { LayerOf(l, "tile_layer")["data"].Set(0, Gid("none_tile")); },
          "layers.item_layer[0]"},
         {"no moves to play", [](JObject& l) { l["properties"].Set("moves", "0"); }, "properties.moves"},
-        {"falling star scores", [](JObject& l) { l["properties"].Set("score_2_star", "100"); }, "properties.score_1_star"},
-        {"a cookie target of a colour not in play", [](JObject& l) { l["properties"].Set("target_2", "2,10,3"); },
-         "properties.target_2[2]"},
-        {"a target of no amount", [](JObject& l) { l["properties"].Set("target_2", "3,0"); }, "properties.target_2[1]"},
+        {"falling star scores", [](JObject& l) { l["properties"].Set("score_2_star", "100"); },
+         "properties.score_1_star"},
+        {"a cookie target of a colour not in play",
+         [](JObject& l) { l["properties"].Set("target_2", "2,10,3"); }, "properties.target_2[2]"},
+        {"a target of no amount", [](JObject& l) { l["properties"].Set("target_2", "3,0"); },
+         "properties.target_2[1]"},
         {"a marker off the board", [](JObject& l) { l["properties"].Set("collectible_collect_marker", "3"); },
          "properties.collectible_collect_marker"},
-        {"a cell marker off the board", [](JObject& l) { l["properties"].Set("collectible_collect_node_marker", "9"); },
+        {"a cell marker off the board",
+         [](JObject& l) { l["properties"].Set("collectible_collect_node_marker", "9"); },
          "properties.collectible_collect_node_marker"},
-        {"collectibles with nowhere to go", [](JObject& l) { l["properties"].Set("target_2", "5,2"); }, "properties.target_2"},
+        {"collectibles with nowhere to go", [](JObject& l) { l["properties"].Set("target_2", "5,2"); },
+         "properties.target_2"},
         {"gingerbread without weights", [](JObject& l) { l["properties"].Set("gingerbread", "1"); },
          "properties.gingerbread_weight"},
         {"placed gingerbread of no kind",
-         [](JObject& l) { LayerOf(l, "item_layer")["data"].Set(1, Gid("generic_gingerbread")); }, "properties.gingerbread"},
-        {"a flag other than 0 or 1", [](JObject& l) { l["properties"].Set("cookies", "1,2,0,0,1,1"); }, "properties.cookies[1]"},
+         [](JObject& l) { LayerOf(l, "item_layer")["data"].Set(1, Gid("generic_gingerbread")); },
+         "properties.gingerbread"},
+        {"a flag other than 0 or 1", [](JObject& l) { l["properties"].Set("cookies", "1,2,0,0,1,1"); },
+         "properties.cookies[1]"},
         {"no target", [](JObject& l) { l["properties"].Set("target_1", "0,0"); }, "properties.target_1"},
     };
     for (const auto& row : rows) {
@@ -269,9 +293,17 @@ TEST(LevelReader, SplitAndIntegersAsTheFormatReadsThem) {
         const char* text;
         bool ok;
         int value;
-    } rows[] = {{"12", true, 12},   {"-3", true, -3},         {"+7", true, 7},        {" 8 ", true, 8},
-                {"", false, 0},     {"-", false, 0},          {"3.0", false, 0},      {"1e3", false, 0},
-                {"2147483647", true, 2147483647}, {"2147483648", false, 0}, {"-2147483648", true, -2147483647 - 1},
+    } rows[] = {{"12", true, 12},
+                {"-3", true, -3},
+                {"+7", true, 7},
+                {" 8 ", true, 8},
+                {"", false, 0},
+                {"-", false, 0},
+                {"3.0", false, 0},
+                {"1e3", false, 0},
+                {"2147483647", true, 2147483647},
+                {"2147483648", false, 0},
+                {"-2147483648", true, -2147483647 - 1},
                 {"99999999999999999999", false, 0}};
     for (const auto& r : rows) {
         int v = 0;

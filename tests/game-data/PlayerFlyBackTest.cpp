@@ -54,9 +54,13 @@ struct TestRedPoint : IMailRedPoint {
 };
 
 /// Unix seconds of a local calendar moment in the test's time zone.
-int64_t Local(int day, int hour, int minute = 0) { return engine::DateTime::ToUnix(2026, 1, day, hour, minute, 0, kOffset); }
+int64_t Local(int day, int hour, int minute = 0) {
+    return engine::DateTime::ToUnix(2026, 1, day, hour, minute, 0, kOffset);
+}
 /// The stored form of a local moment: ticks of 100 ns since 0001-01-01, counted in local time.
-int64_t Ticks(int64_t unix) { return (unix + kOffset) * 10'000'000 + 621'355'968'000'000'000; }
+int64_t Ticks(int64_t unix) {
+    return (unix + kOffset) * 10'000'000 + 621'355'968'000'000'000;
+}
 
 class FlyBack : public GameDataTest {
 protected:
@@ -84,7 +88,8 @@ protected:
     TestRedPoint redPoint;
 };
 
-const char* const kGiftCache = "[[{\"RewardType\":0,\"Count\":2},{\"RewardType\":1,\"Count\":2},{\"RewardType\":2,\"Count\":2}]]";
+const char* const kGiftCache =
+    "[[{\"RewardType\":0,\"Count\":2},{\"RewardType\":1,\"Count\":2},{\"RewardType\":2,\"Count\":2}]]";
 
 TEST_F(FlyBack, DaysAwayCountToLocalMidnightAndTheThresholdsAreThreeThenSeven) {
     struct Row {
@@ -117,7 +122,9 @@ TEST_F(FlyBack, DaysAwayCountToLocalMidnightAndTheThresholdsAreThreeThenSeven) {
         EXPECT_EQ(redPoint.states.back(), r.gift);
         engine::DestroyImmediate(map);
     }
-    EXPECT_EQ(PlayerFlyBack::DaysAway(Ticks(Local(1, 20)), engine::DateTime::FromUnix(Local(5, 0, 30), kOffset)), 3);
+    EXPECT_EQ(
+        PlayerFlyBack::DaysAway(Ticks(Local(1, 20)), engine::DateTime::FromUnix(Local(5, 0, 30), kOffset)),
+        3);
 }
 
 TEST_F(FlyBack, AFirstRunSendsNothingAndLeavesTheRedDotAlone) {
@@ -127,17 +134,20 @@ TEST_F(FlyBack, AFirstRunSendsNothingAndLeavesTheRedDotAlone) {
 }
 
 TEST_F(FlyBack, StoredMailsAreRestoredOncePerRunAndShowTheRedDot) {
-    engine::PlayerPrefs::SetString("MailCache",
-                                   "[[{\"RewardType\":3,\"Count\":1},{\"RewardType\":8,\"Count\":50},{\"Count\":4}],"
-                                   "[{\"RewardType\":5,\"Count\":2},{\"RewardType\":6},{\"RewardType\":7,\"Count\":3}],"
-                                   "\"not a mail\"]");
+    engine::PlayerPrefs::SetString(
+        "MailCache",
+        "[[{\"RewardType\":3,\"Count\":1},{\"RewardType\":8,\"Count\":50},{\"Count\":4}],"
+        "[{\"RewardType\":5,\"Count\":2},{\"RewardType\":6},{\"RewardType\":7,\"Count\":3}],"
+        "\"not a mail\"]");
     PlayerPrefsAES::SetLong("LastQuitTime", Ticks(Local(2, 9)));
     engine::GameObject* map = OpenMap(Local(2, 18));
     ASSERT_EQ(mails.mails.size(), 2u);
-    EXPECT_EQ(mails.mails[0]->itemInfos,
-              (std::vector<ItemInfo>{{RewardType::RainbowBreaker, 1}, {RewardType::PlayCoin, 50}, {RewardType::SingleBreaker, 4}}));
-    EXPECT_EQ(mails.mails[1]->itemInfos,
-              (std::vector<ItemInfo>{{RewardType::BeginFiveMoves, 2}, {RewardType::BeginRainbow, 0}, {RewardType::BeginBombBreaker, 3}}));
+    EXPECT_EQ(mails.mails[0]->itemInfos, (std::vector<ItemInfo>{{RewardType::RainbowBreaker, 1},
+                                                                {RewardType::PlayCoin, 50},
+                                                                {RewardType::SingleBreaker, 4}}));
+    EXPECT_EQ(mails.mails[1]->itemInfos, (std::vector<ItemInfo>{{RewardType::BeginFiveMoves, 2},
+                                                                {RewardType::BeginRainbow, 0},
+                                                                {RewardType::BeginBombBreaker, 3}}));
     EXPECT_EQ(redPoint.states, (std::vector<bool>{true}));
 
     // The map is opened again in the same run: nothing is restored twice.
@@ -155,7 +165,8 @@ TEST_F(FlyBack, TheListIsStoredWheneverItChanges) {
     mails.RemoveMail(mail);
     EXPECT_EQ(Cache(), "[]") << "a claimed mail is gone from the store at once";
     engine::DestroyImmediate(map);
-    EXPECT_EQ(PlayerPrefsAES::GetLong("LastQuitTime", 0), Ticks(Local(2, 9))) << "leaving the map stamps local ticks";
+    EXPECT_EQ(PlayerPrefsAES::GetLong("LastQuitTime", 0), Ticks(Local(2, 9)))
+        << "leaving the map stamps local ticks";
 }
 
 TEST_F(FlyBack, WithoutAMailListTheGiftWaitsAndNothingIsOverwritten) {

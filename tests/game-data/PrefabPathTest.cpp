@@ -8,7 +8,9 @@
 
 namespace {
 
-ItemColor C(int v) { return static_cast<ItemColor>(v); }
+ItemColor C(int v) {
+    return static_cast<ItemColor>(v);
+}
 
 TEST(PrefabPaths, EveryColourOperationFallsBackToBlueOutsideTwoToSix) {
     struct Op {
@@ -20,12 +22,16 @@ TEST(PrefabPaths, EveryColourOperationFallsBackToBlueOutsideTwoToSix) {
         {"Cookie", PrefabPath::Cookie, "Prefabs/Cookies/blue", "Prefabs/Cookies/yellow"},
         {"CookieColumnBreaker", PrefabPath::CookieColumnBreaker, "Prefabs/Cookies/blue_column_breaker",
          "Prefabs/Cookies/yellow_column_breaker"},
-        {"CookieRowBreaker", PrefabPath::CookieRowBreaker, "Prefabs/Cookies/blue_row_breaker", "Prefabs/Cookies/yellow_row_breaker"},
+        {"CookieRowBreaker", PrefabPath::CookieRowBreaker, "Prefabs/Cookies/blue_row_breaker",
+         "Prefabs/Cookies/yellow_row_breaker"},
         {"CookieBombBreaker", PrefabPath::CookieBombBreaker, "Prefabs/Cookies/blue_bomb_breaker",
          "Prefabs/Cookies/yellow_bomb_breaker"},
-        {"CookieXBreaker", PrefabPath::CookieXBreaker, "Prefabs/Cookies/blue_x_breaker", "Prefabs/Cookies/yellow_x_breaker"},
-        {"CookieExplosion", PrefabPath::CookieExplosion, "Effects/Cookie Explosion (Blue)", "Effects/Cookie Explosion (Yellow)"},
-        {"BreakerExplosion", PrefabPath::BreakerExplosion, "Effects/Explosion (Blue)", "Effects/Explosion (Yellow)"},
+        {"CookieXBreaker", PrefabPath::CookieXBreaker, "Prefabs/Cookies/blue_x_breaker",
+         "Prefabs/Cookies/yellow_x_breaker"},
+        {"CookieExplosion", PrefabPath::CookieExplosion, "Effects/Cookie Explosion (Blue)",
+         "Effects/Cookie Explosion (Yellow)"},
+        {"BreakerExplosion", PrefabPath::BreakerExplosion, "Effects/Explosion (Blue)",
+         "Effects/Explosion (Yellow)"},
         {"ColRowBreaker", PrefabPath::ColRowBreaker, "Effects/Striped (Blue)", "Effects/Striped (Yellow)"},
         {"CookieScore", PrefabPath::CookieScore, "Prefabs/PlayScene/CookieScore/CookieScoreBlue",
          "Prefabs/PlayScene/CookieScore/CookieScoreYellow"},
@@ -39,7 +45,8 @@ TEST(PrefabPaths, EveryColourOperationFallsBackToBlueOutsideTwoToSix) {
     const char* names[] = {"Blue", "Green", "Orange", "Purple", "Red", "Yellow"};
     for (int c = 1; c <= 6; ++c) {
         EXPECT_EQ(PrefabPath::Cookie(C(c)), std::string("Prefabs/Cookies/") + words[c - 1]);
-        EXPECT_EQ(PrefabPath::CookieExplosion(C(c)), std::string("Effects/Cookie Explosion (") + names[c - 1] + ")");
+        EXPECT_EQ(PrefabPath::CookieExplosion(C(c)),
+                  std::string("Effects/Cookie Explosion (") + names[c - 1] + ")");
     }
 }
 
@@ -75,8 +82,8 @@ TEST(PrefabPaths, LevelAssetsHoldFiftyLevelsRoundedUp) {
     struct Row {
         int level;
         const char* path;
-    } rows[] = {{1, "Levels/Level_50"},    {50, "Levels/Level_50"},    {51, "Levels/Level_100"},
-                {100, "Levels/Level_100"}, {101, "Levels/Level_150"},  {150, "Levels/Level_150"},
+    } rows[] = {{1, "Levels/Level_50"},     {50, "Levels/Level_50"},   {51, "Levels/Level_100"},
+                {100, "Levels/Level_100"},  {101, "Levels/Level_150"}, {150, "Levels/Level_150"},
                 {999, "Levels/Level_1000"}, {0, "Levels/Level_0"}};
     for (const auto& r : rows) EXPECT_EQ(PrefabPath::GetLevelAsset(r.level), r.path) << r.level;
 }

@@ -21,7 +21,8 @@ namespace {
 using namespace gamedatatest;
 
 /// Runs the child and gives its exit status and its output.
-std::pair<int, std::string> RunChild(const std::string& dataDir, const std::string& resources, const char* mode) {
+std::pair<int, std::string> RunChild(const std::string& dataDir, const std::string& resources,
+                                     const char* mode) {
     int fds[2];
     if (pipe(fds) != 0) return {-1, ""};
     posix_spawn_file_actions_t actions;

@@ -20,7 +20,8 @@ int AssetBound(const std::string& fileName) {
     const std::string prefix = "Level_";
     std::string stem = fileName.substr(0, fileName.size() - std::string(LevelAsset::kExtension).size());
     int bound = 0;
-    if (stem.rfind(prefix, 0) == 0 && LevelFileReader::ParseInt(stem.substr(prefix.size()), &bound)) return bound;
+    if (stem.rfind(prefix, 0) == 0 && LevelFileReader::ParseInt(stem.substr(prefix.size()), &bound))
+        return bound;
     return 0;
 }
 
@@ -33,22 +34,29 @@ void CheckAsset(const std::string& fileName, const std::string& text, LevelCheck
     }
     const int bound = AssetBound(fileName);
     if (bound == 0 || bound % 50 != 0)
-        result.problems.push_back({0, "asset", "the file is not named Level_<multiple of 50>" + std::string(LevelAsset::kExtension), true});
+        result.problems.push_back(
+            {0, "asset", "the file is not named Level_<multiple of 50>" + std::string(LevelAsset::kExtension),
+             true});
     std::set<int> seen;
     for (size_t i = 0; i < asset->levelAsset.size(); ++i) {
         const auto& entry = asset->levelAsset[i];
         std::string key = "levels[" + std::to_string(i) + "].name";
         int level = 0;
-        if (!LevelFileReader::ParseInt(entry->name, &level) || std::to_string(level) != entry->name || level < 1) {
+        if (!LevelFileReader::ParseInt(entry->name, &level) || std::to_string(level) != entry->name ||
+            level < 1) {
             result.problems.push_back({0, key, "'" + entry->name + "' is not a level number", true});
             continue;
         }
         if (!seen.insert(level).second)
-            result.problems.push_back({level, key, "repeated: only the first level of this name is ever loaded", true});
-        if (bound != 0 && "Levels/" + fileName.substr(0, fileName.size() - std::string(LevelAsset::kExtension).size()) !=
-                              PrefabPath::GetLevelAsset(level))
-            result.problems.push_back({level, key, "level " + std::to_string(level) + " is looked up in " +
-                                                       PrefabPath::GetLevelAsset(level) + ", not in this asset", true});
+            result.problems.push_back(
+                {level, key, "repeated: only the first level of this name is ever loaded", true});
+        if (bound != 0 &&
+            "Levels/" + fileName.substr(0, fileName.size() - std::string(LevelAsset::kExtension).size()) !=
+                PrefabPath::GetLevelAsset(level))
+            result.problems.push_back({level, key,
+                                       "level " + std::to_string(level) + " is looked up in " +
+                                           PrefabPath::GetLevelAsset(level) + ", not in this asset",
+                                       true});
         LevelSettings settings;
         LevelFileReader::Read(entry->text, level, settings, &result.problems);
         ++result.levels;

@@ -44,9 +44,11 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const LevelProblem& p : result.problems)
-            std::printf("%s: %s%s\n", file.c_str(), p.ToString().c_str(), p.fatal ? "" : " (the game still loads it)");
+            std::printf("%s: %s%s\n", file.c_str(), p.ToString().c_str(),
+                        p.fatal ? "" : " (the game still loads it)");
         problems = problems || !result.problems.empty();
-        if (result.problems.empty()) std::printf("%s: %d level(s), no problem\n", file.c_str(), result.levels);
+        if (result.problems.empty())
+            std::printf("%s: %d level(s), no problem\n", file.c_str(), result.levels);
     }
     if (unreadable) return 2;
     return problems ? 1 : 0;

@@ -1,0 +1,14 @@
+#pragma once
+// The module of the word filter. Its work comes with a later issue; in this first form it finishes its start
+// at once.
+
+#include "client/BaseModule.h"
+
+namespace GameClient {
+
+class WordFilterModule : public BaseModule {
+public:
+    void Init(std::function<void()> cb) override { cb(); }
+};
+
+}  // namespace GameClient
