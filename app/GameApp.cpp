@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/LevelRunner.h"
+#include "app/RegisterAllTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -63,6 +65,7 @@ bool GameApp::Prepare() {
     engine::Clocks::Settings clocks;
     clocks.virtualTime = options_.headless;  // headless runs step a fixed virtual clock: replays are exact
     world_ = std::make_unique<engine::World>(clocks);
+    RegisterAllTypes();
     return true;
 }
 
@@ -72,6 +75,12 @@ int GameApp::Run() {
 }
 
 int GameApp::RunHeadless() {
+    if (LevelRunner::Wanted(options_)) {
+        int status = LevelRunner(options_).Run(*world_);
+        if (status == 0) status = SaveScreenshot();
+        world_->Quit();
+        return status;
+    }
     int frames = options_.frames >= 0 ? options_.frames : 0;
     for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) world_->Step();
     int status = SaveScreenshot();

@@ -224,6 +224,26 @@ def effects():
 
 POPUPS = ["targetPopup", "completedPopup", "winPopup", "losePopup", "finalLosePopup", "noMatchesPopup",
           "plus5MovesPopup", "amazingPopup", "excellentPopup", "greatPopup"]
+# The in-level display is the level screens' template; the scene holds a copy of its objects under the
+# canvas (scenes cannot name templates), so a change to that template means running this script again.
+UITOP_TEMPLATE = os.path.join(RESOURCES, "Prefabs", "PlayScene", "UITop.prefab.json")
+# Until the level screens bring their own popups, every board popup is the plain one.
+PLAIN_POPUP = "Prefabs/Popups/PlainPopup"
+
+
+def rebase_refs(value, prefix):
+    """References inside a template are relative to its root; in a scene they start with a root's name."""
+    if isinstance(value, dict):
+        out = {}
+        for key, item in value.items():
+            if key in ("ref", "target") and isinstance(item, str):
+                out[key] = prefix + ("/" + item if item else "")
+            else:
+                out[key] = rebase_refs(item, prefix)
+        return out
+    if isinstance(value, list):
+        return [rebase_refs(item, prefix) for item in value]
+    return value
 
 
 def play_scene():
@@ -233,20 +253,48 @@ def play_scene():
         objects.append(o)
         return len(objects) - 1
 
-    camera = add(obj("Main Camera", [comp("Camera", orthographicSize=8, backgroundColor="#2B1B3DFF"),
-                                     comp("BoardSizeFit", mainCamera={"ref": "Main Camera"})],
-                     tag="MainCamera", transform={"position": [0, 0, -10]}))
-    add(obj("Canvas", [comp("Canvas", renderMode="ScreenSpaceCamera", worldCamera={"ref": "Main Camera"},
-                            planeDistance=5),
-                       comp("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=[1080, 1920],
-                            matchWidthOrHeight=0.5),
-                       comp("GraphicRaycaster")],
-            transform={"type": "RectTransform"}))
+    add(obj("Main Camera", [comp("Camera", orthographicSize=8, backgroundColor="#2B1B3DFF"),
+                            comp("BoardSizeFit", mainCamera={"ref": "Main Camera"})],
+            tag="MainCamera", transform={"position": [0, 0, -10]}))
+    canvas = add(obj("Canvas", [comp("Canvas", renderMode="ScreenSpaceCamera",
+                                     planeDistance=5),
+                                comp("CanvasScaler", uiScaleMode="ScaleWithScreenSize",
+                                     referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
+                                comp("GraphicRaycaster")],
+                     transform={"type": "RectTransform"}))
+    display = "Canvas/UITop"
+    have_display = os.path.exists(UITOP_TEMPLATE)
+    if have_display:
+        with open(UITOP_TEMPLATE, encoding="utf-8") as f:
+            uitop = json.load(f)["objects"]
+        base = len(objects)
+        for index, o in enumerate(uitop):
+            o = rebase_refs(o, display)
+            o["parent"] = canvas if index == 0 else o["parent"] + base
+            objects.append(o)
+    else:
+        add(obj("UITop", parent=canvas, transform={"type": "RectTransform"}))
+    for name in ("PropMask", "ThunderMask"):
+        add(obj(name, [comp("Image", sprite="Sprites/UI/dim", raycastTarget=False)], parent=canvas, active=False,
+                transform={"type": "RectTransform",
+                           "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}))
+    add(obj("EventSystem", [comp("EventSystem")]))
+
     board_fields = {}
+    if have_display:
+        board_fields["UITop"] = {"ref": display}
+        board_fields["UITarget"] = {"ref": display + "/Targets"}
+        for k in range(1, 5):
+            board_fields["target%d" % k] = {"ref": display + "/Targets/Target%d/Icon" % k}
+    for name in POPUPS:
+        board_fields[name] = {"ref": "Board/Popups/" + name}
     board = add(obj("Board", [comp("Board", **board_fields)]))
-    assert camera == 0 and board == 2
+    popups = add(obj("Popups", parent=board))
+    for name in POPUPS:
+        add(obj(name, [comp("PopupOpener", popupPrefab=PLAIN_POPUP)], parent=popups))
     add(obj("JustForGetCamera", [comp("JustForGetCamera", mainCamera={"ref": "Main Camera"},
-                                      uiCanvas={"ref": "Canvas"})]))
+                                      uiCanvas={"ref": "Canvas"}, propMask={"ref": "Canvas/PropMask"},
+                                      ThunderMask={"ref": "Canvas/ThunderMask"})]))
     return {"format": 1, "objects": objects}
 
 
@@ -263,7 +311,9 @@ def everything():
 
 
 def text_of(data):
-    return json.dumps(data, indent=2, ensure_ascii=False) + "\n"
+    """One object a line, as the other templates are written."""
+    lines = [json.dumps(o, ensure_ascii=False) for o in data["objects"]]
+    return '{\n  "format": %d,\n  "objects": [\n    %s\n  ]\n}\n' % (data["format"], ",\n    ".join(lines))
 
 
 def main():

@@ -1,0 +1,39 @@
+#pragma once
+// A level played headless from the command line: --level N (the shipped level) or --level-file PATH (one
+// level in the level format), driven by --script FILE through the real input path, with --dump-state
+// printing the board as one JSON line after each script line. Exit status 0, or 2 for a bad script line or
+// a level that does not load (with the level checker's messages).
+
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace engine {
+class World;
+}
+
+namespace tessel {
+
+class LevelRunner {
+public:
+    explicit LevelRunner(const AppOptions& options) : options_(options) {}
+
+    /// Whether these options ask for a level run.
+    static bool Wanted(const AppOptions& options) { return options.level > 0 || !options.levelFile.empty(); }
+
+    /// Boots the game data, loads the level and the Play scene, runs the script; returns the exit status.
+    int Run(engine::World& world);
+
+    /// The board as one JSON line (the --dump-state form) after script step `step`.
+    static std::string DumpState(int step, const std::string& line);
+
+private:
+    bool LoadLevel();
+    /// Runs frames until the board waits for the player, or (with `orPopup`) a popup has opened; at most
+    /// 120 s of game time.
+    void Settle(engine::World& world, bool orPopup);
+
+    AppOptions options_;
+};
+
+}  // namespace tessel

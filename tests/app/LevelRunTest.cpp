@@ -1,0 +1,156 @@
+// tessel-match --headless --level/--level-file --script FILE --dump-state, run as a check would: the same
+// seed and script give the same output, another seed another board, and bad input exits with status 2.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+fs::path Fixtures() {
+    const char* src = std::getenv("TESSEL_SOURCE_DIR");
+    return fs::path(src ? src : TESSEL_SOURCE_DIR_BUILT) / "tests" / "app" / "fixtures";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+/// The whole number that follows `key` in `line` (-1 when the key is missing).
+int NumberAfter(const std::string& line, const std::string& key) {
+    size_t at = line.find(key);
+    return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size());
+}
+
+/// The "cells" part of a dump line.
+std::string CellsOf(const std::string& line) {
+    size_t at = line.find("\"cells\"");
+    return at == std::string::npos ? std::string() : line.substr(at);
+}
+
+class LevelRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("tessel-level-run-" + std::to_string(rd()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    /// Runs the binary headless with `args` in a data directory of its own (a fresh one per run number).
+    Outcome Run(const std::string& args, int run = 0) {
+        fs::path data = dir / ("data" + std::to_string(run));
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quote(TESSEL_MATCH_BINARY) +
+                          " --headless --data-dir " + Quote(data.string()) + " " + args + " >" +
+                          Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
+        Outcome r;
+        int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Slurp(dir / "out");
+        r.err = Slurp(dir / "err");
+        return r;
+    }
+    std::string Script(const std::string& text) {
+        fs::path p = dir / ("script" + std::to_string(scripts++) + ".txt");
+        std::ofstream(p) << text;
+        return Quote(p.string());
+    }
+    fs::path dir;
+    int scripts = 0;
+};
+
+TEST_F(LevelRun, TheSameSeedAndScriptGiveTheSameOutput) {
+    std::string args = "--level-file " + Quote((Fixtures() / "small_level.json").string()) + " --script " +
+                       Quote((Fixtures() / "small_level.script").string()) + " --dump-state --seed 11";
+    Outcome first = Run(args, 1);
+    Outcome second = Run(args, 2);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    auto lines = Lines(first.out);
+    ASSERT_EQ(lines.size(), 7u) << "one line per script line; comments and blank lines are skipped\n"
+                                << first.out;
+    EXPECT_EQ(first.out, second.out);
+    // The first line shows the level as built and opened; the swap of line 3 made the blue run.
+    EXPECT_NE(
+        lines[0].find("\"step\": 1, \"line\": \"wait 0\", \"state\": \"WAITING_USER_SWAP\", \"moves\": 12"),
+        std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find("\"rows\": 6, \"columns\": 6"), std::string::npos);
+    EXPECT_NE(lines[1].find("\"line\": \"swap 2 1 down\""), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("\"moves\": 11"), std::string::npos) << lines[1];
+    EXPECT_LE(NumberAfter(lines[1], "\"targets\": [[2, "), 9 - 3) << "the blue run counted\n" << lines[1];
+    EXPECT_GE(NumberAfter(lines[1], "\"score\": "), 30);
+}
+
+TEST_F(LevelRun, AnotherSeedGivesAnotherBoard) {
+    std::string script = Script("wait 0\n");
+    std::string level = " --level 1 --script " + script + " --dump-state";
+    Outcome a = Run("--seed 1" + level, 1);
+    Outcome b = Run("--seed 2" + level, 2);
+    Outcome again = Run("--seed 1" + level, 3);
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    ASSERT_FALSE(CellsOf(a.out).empty()) << a.out;
+    EXPECT_NE(CellsOf(a.out), CellsOf(b.out));
+    EXPECT_EQ(a.out, again.out);
+}
+
+TEST_F(LevelRun, ABadScriptLineNamesItsLineAndExitsWithTwo) {
+    struct Case {
+        const char* script;
+        const char* line;
+    };
+    for (const Case& c : std::vector<Case>{{"wait 0\n\n# fine\nswap 1 2 sideways\n", "line 4"},
+                                           {"jump 1 1\n", "line 1"},
+                                           {"wait -3\n", "line 1"},
+                                           {"wait 0\ntap 1\n", "line 2"},
+                                           {"swap 1 1 up extra\n", "line 1"},
+                                           {"wait 0\nswap 40 1 up\n", "line 2"}}) {
+        Outcome r = Run("--level 1 --dump-state --script " + Script(c.script));
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << c.script << "\n" << r.err;
+    }
+}
+
+TEST_F(LevelRun, ALevelFileThatDoesNotLoadGivesTheCheckersMessages) {
+    Outcome r = Run("--level-file " + Quote((Fixtures() / "broken_level.json").string()) + " --script " +
+                    Script("wait 0\n"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("properties.moves"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("broken_level.json: level 1:"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+}
+
+}  // namespace
