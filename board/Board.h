@@ -56,7 +56,7 @@ public:
     GAME_STATE state = GAME_STATE::PREPARING_LEVEL;
     bool lockSwap = false;  // a swap or a booster is being resolved: no input
     int moveLeft = 0;
-    int dropTime = 0;  // pass of the turn's cascade; multiplies piece scores
+    int dropTime = 1;  // pass of the turn's cascade; multiplies piece scores (1 before any swap)
     int score = 0, oldScore = 0, star = 0, oldStar = 0;
     int target1Left = 0, target2Left = 0, target3Left = 0, target4Left = 0;
     BOOSTER_TYPE booster = BOOSTER_TYPE::NONE;

@@ -294,3 +294,28 @@ TEST_F(Swap, ACollectibleLeavesOnlyAtItsMarkedColumn) {
         panel->arrivals.clear();
     }
 }
+
+TEST_F(Swap, TheRefillMakesCollectiblesAndMarshmallowsOnlyWhileTheTargetsNeedThem) {
+    LevelSpec spec{.items = std::vector<std::string>(6, "? ? ? ? ? ?")};
+    spec.targets[1] = "3,2";
+    spec.targets[2] = "5,2,1";
+    spec.properties = {{"collectible_max_on_board", "1"},
+                       {"collectible_collect_marker", "0,1,2,3,4,5"},
+                       {"marshmallow_more_than_target", "0"}};
+    Build(spec);
+    int marshmallowsSeen = 0, collectiblesSeen = 0;
+    for (int turn = 0; turn < 12 && !board->IsLevelCompleted(); ++turn) {
+        // Clear the bottom row by hand, then let the cascade refill the board.
+        for (int j = 0; j < 6; ++j)
+            if (Item* p = Piece(5, j)) p->Destroy(true, false);
+        board->dropTime = 1;
+        board->FindMatches();
+        ASSERT_TRUE(h.RunUntil([&] { return board->IsIdle() || board->IsLevelCompleted(); }, 60)) << turn;
+        int marshmallows = board->MarshmallowOnBoard(), collectibles = board->CollectibleOnBoard(0);
+        EXPECT_LE(marshmallows, board->target2Left) << "turn " << turn;
+        EXPECT_LE(collectibles, std::min(1, board->target3Left)) << "turn " << turn;
+        marshmallowsSeen = std::max(marshmallowsSeen, marshmallows);
+        collectiblesSeen = std::max(collectiblesSeen, collectibles);
+    }
+    EXPECT_GT(marshmallowsSeen + collectiblesSeen, 0) << "the refill made some while they were needed";
+}
