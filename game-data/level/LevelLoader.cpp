@@ -17,7 +17,8 @@ void LevelLoader::Awake() {
 }
 
 void LevelLoader::Start() {
-    if (!IsInstance()) return;
+    // A level chosen before the first frame (a level opened directly) is kept.
+    if (!IsInstance() || level != 0) return;
     if (GameData* data = GameData::Ins())
         level = data->GetOpendedLevel();
     else

@@ -1,7 +1,8 @@
 #pragma once
 // The settings of the one level about to be played or being played (LevelSettings), and the weighted
 // draws of a cookie, a colour or a gingerbread from them. A persistent singleton
-// (LevelLoader::instance()); when it first starts it sets `level` to the highest opened level.
+// (LevelLoader::instance()); when it first starts it sets `level` to the highest opened level, unless a
+// level was already chosen.
 //
 // LoadLevel reports success: a level whose asset or text is missing, or whose file breaks a rule of the
 // format, leaves the previous level's settings exactly as they were (one log line says why).

@@ -143,6 +143,13 @@ TEST_F(LevelLoading, AnAssetNamesItsLevelsAndTheFirstOfANameWins) {
     }
 }
 
+TEST_F(LevelLoading, ALevelChosenBeforeTheFirstFrameIsKept) {
+    loader->level = 51;  // as a direct start of the play scene chooses it
+    ASSERT_TRUE(loader->LoadLevel(false));
+    h.Step();
+    EXPECT_EQ(loader->level, 51) << "the loader's start does not replace a chosen level";
+}
+
 TEST_F(LevelLoading, ALaterLoaderDestroysItselfAndTheFirstStays) {
     LevelLoader* second = engine::GameObject::Create("LevelLoader 2")->AddComponent<LevelLoader>();
     EXPECT_EQ(LevelLoader::instance(), loader);
