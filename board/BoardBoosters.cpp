@@ -55,6 +55,7 @@ void Board::DestroyBoosterItems(Item* boosterItem) {
 
 void Board::DestroySingleBooster(Item* boosterItem) {
     HideHint();
+    GameServices::Audio().SingleBoosterAudio();
     Node* n = boosterItem->node.Get();
     bool frozen = n && n->freeze && n->freeze->type != FREEZE_TYPE::NONE;
     if (boosterItem->type == ITEM_TYPE::COOKIE_RAINBOW && !frozen)
@@ -69,8 +70,10 @@ engine::Coroutine Board::DestroyColumnBooster(engine::Ref<Item> boosterItem) {
     GameServices::Audio().ColumnBoosterAudio();
     if (Item* piece = boosterItem.Get())
         if (auto prefab = LoadTemplate(PrefabPath::ColumnPropEffect()))
-            if (engine::GameObject* effect = engine::Instantiate(prefab, nullptr, false))
+            if (engine::GameObject* effect = engine::Instantiate(prefab, nullptr, false)) {
                 effect->transform()->SetPosition({piece->transform()->localPosition().x, -5.5f, -16});
+                engine::Destroy(effect, 1.0f);  // the effect does not remove itself
+            }
     co_await engine::WaitForSeconds(0.5f);
     if (Item* piece = boosterItem.Get()) piece->ColumnDestroy(-1, false);
     co_await engine::WaitForSeconds(0.1f);
@@ -82,8 +85,10 @@ engine::Coroutine Board::DestroyRowBooster(engine::Ref<Item> boosterItem) {
     GameServices::Audio().RowBoosterAudio();
     if (Item* piece = boosterItem.Get())
         if (auto prefab = LoadTemplate(PrefabPath::RowPropEffect()))
-            if (engine::GameObject* effect = engine::Instantiate(prefab, nullptr, false))
+            if (engine::GameObject* effect = engine::Instantiate(prefab, nullptr, false)) {
                 effect->transform()->SetPosition({5.5f, piece->transform()->localPosition().y, -16});
+                engine::Destroy(effect, 1.0f);
+            }
     co_await engine::WaitForSeconds(0.5f);
     if (Item* piece = boosterItem.Get()) piece->RowDestroy(-1, false);
     co_await engine::WaitForSeconds(0.1f);

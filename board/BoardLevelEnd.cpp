@@ -82,6 +82,7 @@ void Board::ShowWinPopup() {
     SaveLevelInfo();
     if (!GameServices::DailyTasks().IsComplete(TaskType::PassLelve))
         GameServices::DailyTasks().AddProgress(TaskType::PassLelve, 1);
+    GameServices::Audio().PopupWinAudio();
 }
 
 void Board::TargetPopup() {
@@ -221,6 +222,12 @@ void Board::ShowInspiringPopup() {
                                        : encouraging == 1 ? excellentPopup
                                                           : greatPopup;
     StartCoroutine(InspiringPopup(opener, encouraging), "InspiringPopup");
+    if (encouraging == 0)
+        GameServices::Audio().amazingAudio();
+    else if (encouraging == 1)
+        GameServices::Audio().exellentAudio();
+    else
+        GameServices::Audio().greatAudio();
 }
 
 engine::Coroutine Board::InspiringPopup(engine::Ref<IPopupOpener> popupOpener, int encouraging) {

@@ -165,7 +165,10 @@ ICookieScoreText* Item::GenerateScoreObj(int points) {
     shown->transform()->SetPosition(transform()->position());
     shown->transform()->SetRotation(engine::Quaternion::identity());
     auto* text = shown->GetComponent<ICookieScoreText>();
-    if (text) text->SetScoreAndColor(points, transform()->localPosition());
+    if (text)
+        text->SetScoreAndColor(points, transform()->localPosition());
+    else
+        engine::Destroy(shown, 1.0f);  // nothing on it would ever remove it
     return text;
 }
 

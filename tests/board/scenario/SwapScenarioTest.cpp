@@ -319,3 +319,24 @@ TEST_F(Swap, TheRefillMakesCollectiblesAndMarshmallowsOnlyWhileTheTargetsNeedThe
     }
     EXPECT_GT(marshmallowsSeen + collectiblesSeen, 0) << "the refill made some while they were needed";
 }
+
+TEST_F(Swap, APressInTheFrameASwapStartsIsRefused) {
+    Build({.items = {kCeiling4, "b g b r", "r b r g", "g r g r"}});
+    engine::Vector3 from = board->NodeLocalPosition(1, 1);
+    engine::InputDevice::MouseMove(ScreenOf(from));
+    engine::InputDevice::MouseButton(0, true);
+    h.Step();
+    engine::InputDevice::MouseMove(ScreenOf(from + engine::Vector3(0, -0.5f, 0)));
+    h.Step();  // the drag chose its direction: the swap tween is made and starts next frame
+    ASSERT_TRUE(board->lockSwap);
+    // A quick release and a new press on another piece, before the swap tween's first frame.
+    Item* other = Piece(3, 3);
+    engine::InputDevice::MouseButton(0, false);
+    engine::InputDevice::MouseMove(ScreenOf(board->NodeLocalPosition(3, 3)));
+    engine::InputDevice::MouseButton(0, true);
+    h.Step();
+    EXPECT_FALSE(other->drag) << "no second drag while the first swap is under way";
+    engine::InputDevice::MouseButton(0, false);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(top->decreased, 1);
+}

@@ -137,3 +137,23 @@ TEST_F(Destroy, ABreakerOnGrassGrowsGrassWhereverItDestroys) {
     EXPECT_EQ(board->target2Left, 7) << "three new cells of grass";
     for (int j = 0; j < 4; ++j) EXPECT_EQ(Piece(1, j), nullptr) << "the row is cleared";
 }
+
+TEST_F(Destroy, APieceReplacedOnItsWayLeavesTheBusyCounters) {
+    Build({.items = {"b g o", "g o b"}});
+    // One piece falling, one shrinking: both replaced at once (as a rainbow or a pest would).
+    Item* falling = Piece(0, 0);
+    falling->transform()->SetLocalPosition(falling->transform()->localPosition() +
+                                           engine::Vector3(0, 2.88f, 0));
+    falling->Drop();
+    Piece(0, 1)->Destroy(false, false);
+    ASSERT_EQ(board->droppingItems, 1);
+    ASSERT_EQ(board->destroyingItems, 1);
+    Cell(0, 0)->ChangeNodeItemToTargetType(ITEM_TYPE::COOKIE_3, false);
+    Cell(0, 1)->ChangeNodeItemToTargetType(ITEM_TYPE::COOKIE_4, false);
+    EXPECT_EQ(board->droppingItems, 0);
+    EXPECT_EQ(board->destroyingItems, 0);
+    h.RunFor(kAfterDestroy);
+    EXPECT_EQ(TypeAt(0, 0), ITEM_TYPE::COOKIE_3);
+    EXPECT_EQ(TypeAt(0, 1), ITEM_TYPE::COOKIE_4);
+    EXPECT_EQ(board->destroyingItems, 0) << "the old piece's tween never completes";
+}
