@@ -14,8 +14,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/world/Camera.h"
+#include "framework/localisation/Localization.h"
 #include "game-data/GameDataBoot.h"
 #include "game-data/level/LevelLoader.h"
+#include "level-flow/LString.h"
 
 namespace tessel {
 
@@ -110,6 +112,11 @@ int LevelRunner::Run(engine::World& world) {
     }
 
     engine::RegisterSceneFiles(world);
+    // What the boot would have done before a level: the texts (in English, so every run reads alike) and the
+    // persistent game data.
+    Tessel::Localization::Localization::Init(Tessel::Localization::LanguageEnum::en);
+    LString::Load_UIPrefabText();
+    LString::Load_ClientScriptText();
     GameDataBoot::EnsurePersistentObjects();
     world.Step();  // the loader takes the opened level on its first frame; the one asked for replaces it
     if (!LoadLevel()) return 2;

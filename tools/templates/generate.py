@@ -137,8 +137,10 @@ def layers():
     out = {"Prefabs/PlayScene/Node": template(obj("Node", [comp("Node")]))}
     for name, sprite_name, type_name in (("NoneTile", "none_tile", "NONE"), ("LightTile", "light_tile", "LIGHT_TILE"),
                                          ("DarkTile", "dark_tile", "DARD_TILE")):
+        # A hair larger than the cell, so no seam shows between neighbouring tiles.
         out["Prefabs/PlayScene/TileLayer/" + name] = template(
-            obj(name, [sprite("Sprites/Board/" + sprite_name, "Background"), comp("Tile", type=type_name)]))
+            obj(name, [sprite("Sprites/Board/" + sprite_name, "Background"), comp("Tile", type=type_name)],
+                transform={"scale": [1.02, 1.02, 1]}))
     for side, name in border_names():
         folder = side.capitalize()
         out["Prefabs/PlayScene/TileLayer/%s/%s" % (folder, name)] = template(
