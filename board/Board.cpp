@@ -42,7 +42,7 @@ void Board::Awake() {
     Singleton<Board>::Awake();
     // The Play scene opened without a chosen level plays the debug level.
     if (LevelLoader* loader = LevelLoader::instance(); loader && loader->level == 0) loader->LoadLevel(true);
-    flyPrefab = UResources::Load<engine::Template>("Prefabs/PlayScene/FlyItem");
+    flyPrefab = LoadTemplate("Prefabs/PlayScene/FlyItem");
 }
 
 void Board::Start() {

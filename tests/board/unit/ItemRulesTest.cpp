@@ -2,6 +2,7 @@
 // kind mappings; fences between cells; the drag's direction and the tutorial's one allowed swap.
 
 #include "board/Fence.h"
+#include "board/ItemClick.h"
 #include "board/services/BoardServices.h"
 #include "board/services/IHelp.h"
 #include "game-data/data/ItemKind.h"
@@ -180,4 +181,33 @@ TEST_F(ItemRules, ATutorialStepAllowsOneSwapOnly) {
         EXPECT_EQ(Piece(c.i, c.j)->CheckHelpSwapable(c.dir), c.allowed) << c.level << "/" << c.step;
     }
     BoardServices::ResetHelp(help);
+}
+
+TEST_F(ItemRules, APressedCookieShowsItsPressedLookForAMoment) {
+    Build({.items = {"b g o", "o r b", "g b r"}});
+    Item* piece = Piece(1, 1);
+    auto* click = piece->GetComponent<ItemClick>();
+    ASSERT_NE(click, nullptr) << "plain cookies carry the pressed look";
+    ASSERT_NE(click->press, nullptr);
+    engine::SpriteRenderer* image = piece->Renderer();
+    EXPECT_EQ(image->sprite, click->original);
+    auto press = [&] {
+        engine::InputDevice::MouseMove(ScreenOf(board->NodeLocalPosition(1, 1)));
+        engine::InputDevice::MouseButton(0, true);
+        h.Step();
+        engine::InputDevice::MouseButton(0, false);
+        h.Step();
+    };
+    press();
+    EXPECT_EQ(image->sprite, click->press);
+    h.RunFor(0.4);
+    press();  // a second press meanwhile changes nothing: the first one's time runs on
+    h.RunFor(0.3);
+    EXPECT_EQ(image->sprite, click->original);
+    EXPECT_FALSE(click->_isPress);
+    // The board sends the message only to a piece it took; the look answers it alone as well.
+    ASSERT_NE(Piece(0, 0)->GetComponent<ItemClick>(), nullptr);
+    Piece(0, 0)->gameObject()->SendMessage("OnPointerDown", {},
+                                           engine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_EQ(Piece(0, 0)->Renderer()->sprite, Piece(0, 0)->GetComponent<ItemClick>()->press);
 }
