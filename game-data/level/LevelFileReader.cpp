@@ -473,6 +473,9 @@ private:
                 if (std::find(s_.usingColors.begin(), s_.usingColors.end(), c) == s_.usingColors.end())
                     Note(key + "[2]", "colour " + std::to_string(c) + " is not among the level's cookies");
             }
+            if (type == TARGET_TYPE::COLLECTIBLE && (s_.TargetColor(slot) < 1 || s_.TargetColor(slot) > 20))
+                Note(key + "[2]",
+                     "a collectible target counts the collectible whose number (1..20) is its colour");
             if (type == TARGET_TYPE::COLLECTIBLE && s_.collectibleCollectColumnMarkers.empty() &&
                 s_.collectibleCollectNodeMarkers.empty())
                 Note(key, "collectibles are a target but no cell collects them");

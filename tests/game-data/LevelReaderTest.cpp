@@ -60,11 +60,16 @@ TEST(LevelReader, TargetTexts) {
         int amount, colour;
         bool note;  // the checker reports it
     } rows[] = {
-        {"2,30,4", TARGET_TYPE::COOKIE, 30, 4, false}, {"5,3", TARGET_TYPE::COLLECTIBLE, 3, 0, false},
+        {"2,30,4", TARGET_TYPE::COOKIE, 30, 4, false},
+        {"5,3", TARGET_TYPE::COLLECTIBLE, 3, 0, true},  // read, but it names no collectible to count
+        {"5,3,2", TARGET_TYPE::COLLECTIBLE, 3, 2, false},
         {"0,10", TARGET_TYPE::NONE, 0, 0, false},  // an empty slot counts nothing
-        {"16,10", TARGET_TYPE::NONE, 0, 0, true},      {"-1,10", TARGET_TYPE::NONE, 0, 0, true},
-        {"7", TARGET_TYPE::NONE, 0, 0, true},          {"", TARGET_TYPE::NONE, 0, 0, false},
-        {" 9 , 12 ", TARGET_TYPE::CAGE, 12, 0, false}, {"1,800", TARGET_TYPE::SCORE, 800, 0, false},
+        {"16,10", TARGET_TYPE::NONE, 0, 0, true},
+        {"-1,10", TARGET_TYPE::NONE, 0, 0, true},
+        {"7", TARGET_TYPE::NONE, 0, 0, true},
+        {"", TARGET_TYPE::NONE, 0, 0, false},
+        {" 9 , 12 ", TARGET_TYPE::CAGE, 12, 0, false},
+        {"1,800", TARGET_TYPE::SCORE, 800, 0, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -264,8 +269,14 @@ TEST(LevelReader, ContentMistakesAreReportedButTheLevelStillLoads) {
         {"a cell marker off the board",
          [](JObject& l) { l["properties"].Set("collectible_collect_node_marker", "9"); },
          "properties.collectible_collect_node_marker"},
-        {"collectibles with nowhere to go", [](JObject& l) { l["properties"].Set("target_2", "5,2"); },
+        {"collectibles with nowhere to go", [](JObject& l) { l["properties"].Set("target_2", "5,2,1"); },
          "properties.target_2"},
+        {"a collectible target without the collectible's number",
+         [](JObject& l) {
+             l["properties"].Set("target_2", "5,2");
+             l["properties"].Set("collectible_collect_marker", "0");
+         },
+         "properties.target_2[2]"},
         {"gingerbread without weights", [](JObject& l) { l["properties"].Set("gingerbread", "1"); },
          "properties.gingerbread_weight"},
         {"placed gingerbread of no kind",
