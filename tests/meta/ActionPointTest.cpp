@@ -66,7 +66,8 @@ TEST_F(ActionPoints, PointsComeBackWhileTheGameIsClosedAndWhileItRuns) {
     h.RunFor(259.5);
     EXPECT_EQ(ap->CurrentAP(), 22);
     h.RunFor(1);
-    EXPECT_EQ(ap->CurrentAP(), 23) << "the part of a period that had passed counts: the next point 260 s later";
+    EXPECT_EQ(ap->CurrentAP(), 23)
+        << "the part of a period that had passed counts: the next point 260 s later";
     h.RunFor(419);
     EXPECT_EQ(ap->CurrentAP(), 23);
     h.RunFor(1.5);

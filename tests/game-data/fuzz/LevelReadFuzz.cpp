@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ok) {
         // A level the reader accepts is whole: every required layer holds width x height cells.
         size_t cells = static_cast<size_t>(settings.column) * static_cast<size_t>(settings.row);
-        if (settings.tileLayerData.size() != cells || settings.itemLayerData.size() != cells) __builtin_trap();
+        if (settings.tileLayerData.size() != cells || settings.itemLayerData.size() != cells)
+            __builtin_trap();
         if (settings.usingCookies.size() != settings.cookieWeight.size()) __builtin_trap();
     }
     std::string error;
