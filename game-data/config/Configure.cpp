@@ -113,7 +113,10 @@ void Configure::OnDestroy() {
 
 void Configure::Describe(engine::Reflect<Configure>& r) {
     r.Base<engine::Behaviour>();
-    for (const auto& [name, member] : TunedFields()) std::visit([&](auto m) { r.Field(name, m); }, member);
+    for (const auto& entry : TunedFields()) {
+        const auto& name = entry.first;
+        std::visit([&](auto m) { r.Field(name, m); }, entry.second);
+    }
     r.Field("autoPopup", &Configure::autoPopup)
         .Field("beginFiveMoves", &Configure::beginFiveMoves)
         .Field("beginRainbow", &Configure::beginRainbow)
