@@ -27,7 +27,6 @@ std::string SchemeOf(const std::string& url) {
     return {};
 }
 
-// Form encoding: unreserved characters stay, everything else (space included) is percent-encoded.
 std::string Encode(const std::string& s) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
@@ -63,7 +62,7 @@ WebRequest::Ptr WebRequest::Post(const std::string& url, const WebForm& form) {
     auto r = std::make_shared<WebRequest>(url, "POST");
     for (auto& [name, value] : form) {
         if (!r->body_.empty()) r->body_ += '&';
-        r->body_ += Encode(name) + "=" + Encode(value);
+        r->body_ += EscapeURL(name) + "=" + EscapeURL(value);
     }
     r->hasBody_ = true;
     r->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
@@ -188,5 +187,7 @@ std::string WebRequest::GetResponseHeader(const std::string& name) const {
         if (Lower(n) == want) return v;
     return {};
 }
+
+std::string WebRequest::EscapeURL(const std::string& text) { return Encode(text); }
 
 }  // namespace engine

@@ -50,6 +50,9 @@ public:
     static constexpr const char* kAbortedError = "Request aborted";
 
     static Ptr Get(const std::string& url);
+    /// Percent-encodes `text` for an address or a form: unreserved characters stay, every other byte
+    /// (space included) becomes %XX.
+    static std::string EscapeURL(const std::string& text);
     /// POST of URL-encoded fields ("application/x-www-form-urlencoded").
     static Ptr Post(const std::string& url, const WebForm& form);
     /// POST of `body` as it is, with its content type and extra headers; sent whole, not chunked.

@@ -20,21 +20,6 @@ using engine::Files;
 
 namespace {
 
-std::string PercentEncode(const std::string& s) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 bool IsWebAddress(const std::string& url) {
     std::string scheme;
     for (char c : url.substr(0, url.find("://")))
@@ -84,7 +69,7 @@ std::string UpdateManager::PatchUrl(const std::string& base, const std::string& 
     std::string out;
     for (size_t i = 0; i < base.size(); ++i) {
         if (base.compare(i, 3, "{0}") == 0) {
-            out += PercentEncode(name);
+            out += engine::WebRequest::EscapeURL(name);
             i += 2;
         } else if (base.compare(i, 3, "{1}") == 0) {
             out += std::to_string(version);
