@@ -81,42 +81,44 @@ engine::Coroutine Board::EndOfTurn() {
     bool completed = IsLevelCompleted();
     if (state == GAME_STATE::WAITING_USER_SWAP || (completed && state != GAME_STATE::PRE_WIN_AUTO_PLAYING)) {
         if (moveLeft > 0 && !completed) {
-            // The blockers' turn.
+            // The blockers' turn. Its cascades may meet the last targets: then the rest of it is skipped and
+            // the level ends at once, not after another move.
             if (MoveGingerbread()) {
                 co_await engine::WaitForSeconds(SwapTime());
                 co_await engine::WaitForSeconds(0.2f);
                 co_await DestroyMatches();
             }
-            if (GenerateGingerbread()) {
+            if (!IsLevelCompleted() && GenerateGingerbread()) {
                 co_await engine::WaitForSeconds(0.2f);
                 co_await DestroyMatches();
             }
-            if (DoPestEatAction()) {
+            if (!IsLevelCompleted() && DoPestEatAction()) {
                 co_await engine::WaitForSeconds(0.4f);
                 co_await DestroyMatches();
             }
-            GeneratePest();
-            if (!isPollutionExploreThisTime) {
+            if (!IsLevelCompleted()) GeneratePest();
+            if (!IsLevelCompleted() && !isPollutionExploreThisTime) {
                 GeneratePollution();
                 co_await engine::WaitForSeconds(0.2f);
             }
-            if (!magicBoxList.empty()) {
+            if (!IsLevelCompleted() && !magicBoxList.empty()) {
                 GenearteSomeSameColorCookie();
                 co_await engine::WaitForSeconds(0.5f);
                 co_await DestroyMatches();
             }
             isPollutionExploreThisTime = false;
-            if (BoardServices::Help().help())
+            if (IsLevelCompleted())
+                StartCoroutine(PreWinAutoPlay(), "PreWinAutoPlay");
+            else if (BoardServices::Help().help())
                 BoardServices::Help().Show();
             else
                 StartCoroutine(CheckHint(), "CheckHint");
         } else if (moveLeft > 0 && completed) {
             StartCoroutine(PreWinAutoPlay(), "PreWinAutoPlay");
         } else if (completed) {
+            // ShowWinPopup saves the result and plays the win sound itself, once.
             ShowWinPopup();
-            SaveLevelInfo();
             state = GAME_STATE::OPENING_POPUP;
-            GameServices::Audio().PopupWinAudio();
         } else if (!GameServices::VIP().isVip() || _vipFree5) {
             state = GAME_STATE::OPENING_POPUP;
             if (IPopupOpener* lose = losePopup.Get()) lose->OpenPopup(true, true);

@@ -74,8 +74,11 @@ void Board::SaveLevelInfo() {
 }
 
 void Board::ShowWinPopup() {
-    // The bonus-time skip button belongs to the win popup's issue; until it exists there is nothing to hide.
+    BoardServices::SkipSettlementBtn().SetButtonState(false);
     StopAllCoroutines();
+    // A won board takes no more swaps, however it was won (the skip button may end bonus time while a
+    // rainbow's change holds the board in DESTROYING_ITEMS, which the update would turn back into a swap).
+    state = GAME_STATE::OPENING_POPUP;
     if (engine::GameObject* star = tempStar.Get()) engine::Destroy(star);
     tempStar.Reset();
     OpenPopup(winPopup, false, true);
@@ -138,6 +141,7 @@ engine::Coroutine Board::PreWinAutoPlay() {
     ClosePopup(completedPopup);
     co_await engine::WaitForSeconds(0.5f);
     state = GAME_STATE::PRE_WIN_AUTO_PLAYING;
+    BoardServices::SkipSettlementBtn().SetButtonState(true);
 
     // The moves left become specials: a gold star flies from the moves label to a cookie, which turns into
     // its colour's column, row or bomb breaker as it goes.
@@ -246,9 +250,22 @@ void Board::AddMosesItemDestory(Node* ItemNode) {
     StartCoroutine("Add_5MovesItemDestory", engine::Value(ItemNode));
 }
 
+namespace {
+/// The five moves on their way count as a flight, so the turn's dispatch waits for them before it tests for
+/// the last move (they never land under a lose popup). A stopped task lets go of its count too.
+struct PendingMoves {
+    engine::Ref<Board> board;
+    explicit PendingMoves(Board* b) : board(b) { b->flyingItems += 1; }
+    PendingMoves(const PendingMoves&) = delete;
+    PendingMoves& operator=(const PendingMoves&) = delete;
+    ~PendingMoves() {
+        if (Board* b = board.Get()) b->flyingItems -= 1;
+    }
+};
+}  // namespace
+
 engine::Coroutine Board::Add_5MovesItemDestory(engine::Ref<Node> itemNode) {
-    // Counted as a flight, so the turn's dispatch waits for these moves before it tests for the last move.
-    flyingItems += 1;
+    PendingMoves pending(this);
     JustForGetCamera* holder = JustForGetCamera::Ins();
     engine::Ref<engine::GameObject> flying;
     if (flyPrefab && holder && holder->uiCanvas && holder->mainCamera) {
@@ -266,7 +283,6 @@ engine::Coroutine Board::Add_5MovesItemDestory(engine::Ref<Node> itemNode) {
     co_await engine::WaitForSeconds(0.8f);
     moveLeft += 5;
     Top().SetAddMoves(5);
-    flyingItems -= 1;
 }
 
 engine::Coroutine Board::ShowPopupAds() {

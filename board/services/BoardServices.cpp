@@ -36,6 +36,11 @@ public:
     void BoosterComplete() override {}
 };
 
+class NullSkipSettlementBtn final : public ISkipSettlementBtn {
+public:
+    void SetButtonState(bool) override {}
+};
+
 // The stand-ins are made on first use and never freed: nothing may outlive them at exit.
 IUITop& StandInUITop() {
     static NullUITop* ui = new NullUITop();
@@ -46,6 +51,7 @@ struct Slots {
     engine::Ref<IUITop> uiTop;
     engine::Ref<engine::Component> help;     // the component that implements IHelp
     engine::Ref<engine::Component> booster;  // the component that implements IBooster
+    engine::Ref<engine::Component> skip;     // the component that implements ISkipSettlementBtn
     ICommonTip* tips = nullptr;
 };
 
@@ -97,6 +103,12 @@ IBooster& BoardServices::Booster() {
     return standIn;
 }
 
+ISkipSettlementBtn& BoardServices::SkipSettlementBtn() {
+    static NullSkipSettlementBtn standIn;
+    if (ISkipSettlementBtn* button = Resolve<ISkipSettlementBtn>(slots().skip)) return *button;
+    return standIn;
+}
+
 bool BoardServices::HasUITop() {
     return slots().uiTop.IsValid();
 }
@@ -105,6 +117,9 @@ bool BoardServices::HasHelp() {
 }
 bool BoardServices::HasBooster() {
     return Resolve<IBooster>(slots().booster) != nullptr;
+}
+bool BoardServices::HasSkipSettlementBtn() {
+    return Resolve<ISkipSettlementBtn>(slots().skip) != nullptr;
 }
 
 void BoardServices::SetUITop(IUITop* ui) {
@@ -126,6 +141,12 @@ void BoardServices::SetBooster(IBooster* booster) {
 }
 void BoardServices::ResetBooster(const IBooster* booster) {
     ResetIfSame(slots().booster, booster);
+}
+void BoardServices::SetSkipSettlementBtn(ISkipSettlementBtn* button) {
+    slots().skip = SlotFor(button);
+}
+void BoardServices::ResetSkipSettlementBtn(const ISkipSettlementBtn* button) {
+    ResetIfSame(slots().skip, button);
 }
 void BoardServices::SetCommonTip(ICommonTip* tips) {
     slots().tips = tips;

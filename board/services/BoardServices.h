@@ -1,8 +1,8 @@
 #pragma once
 // BoardServices: the one place where the board reaches the level screens' singletons (UITop.Ins,
-// CommonTip.Show, Help.instance, Booster.instance) without including level-flow. Every accessor returns a
-// reference that is never null: the registered service, or a stand-in that does nothing, so the board runs
-// headless without the level screens.
+// CommonTip.Show, Help.instance, Booster.instance, SkipSettlementBtn.Ins) without including level-flow.
+// Every accessor returns a reference that is never null: the registered service, or a stand-in that does
+// nothing, so the board runs headless without the level screens.
 //
 // Scene components register when they wake and unregister when destroyed; the slot holds a Ref, so it also
 // reads empty once the component is gone. The toast is a static facility and registers once at start-up.
@@ -12,6 +12,7 @@
 #include "board/services/IBooster.h"
 #include "board/services/ICommonTip.h"
 #include "board/services/IHelp.h"
+#include "board/services/ISkipSettlementBtn.h"
 #include "board/services/IUITop.h"
 
 namespace engine {
@@ -28,11 +29,14 @@ public:
     static IHelp& Help();
     /// Booster.instance: the booster bar of the current scene.
     static IBooster& Booster();
+    /// SkipSettlementBtn.Ins: the bonus-time skip button of the Play scene.
+    static ISkipSettlementBtn& SkipSettlementBtn();
 
     /// Whether a real service is registered (the stand-in otherwise).
     static bool HasUITop();
     static bool HasHelp();
     static bool HasBooster();
+    static bool HasSkipSettlementBtn();
 
     /// Registration by the display when it wakes; null clears.
     static void SetUITop(IUITop* ui);
@@ -44,6 +48,9 @@ public:
     /// `booster` must be a component (Booster is one); null clears.
     static void SetBooster(IBooster* booster);
     static void ResetBooster(const IBooster* booster);
+    /// `button` must be a component (SkipSettlementBtn is one); null clears.
+    static void SetSkipSettlementBtn(ISkipSettlementBtn* button);
+    static void ResetSkipSettlementBtn(const ISkipSettlementBtn* button);
     /// An object that lives for the whole run (not a scene object); null restores the stand-in.
     static void SetCommonTip(ICommonTip* tips);
 };
