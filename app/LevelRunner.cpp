@@ -17,6 +17,7 @@
 #include "framework/localisation/Localization.h"
 #include "game-data/GameDataBoot.h"
 #include "game-data/level/LevelLoader.h"
+#include "level-flow/Help.h"
 #include "level-flow/LString.h"
 
 namespace tessel {
@@ -124,6 +125,8 @@ int LevelRunner::Run(engine::World& world) {
         std::fprintf(stderr, "tessel-match: the Play scene cannot be loaded\n");
         return 1;
     }
+    // A level file of one's own is not the shipped level whose number it plays under: no tutorial.
+    if (Help* help = Help::instance(); help && !options_.levelFile.empty()) help->gameObject()->SetActive(false);
     world.Step();  // the board begins
     Settle(world, false);
 

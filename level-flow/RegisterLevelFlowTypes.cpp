@@ -7,6 +7,9 @@
 #include "game-data/RegisterGameDataTypes.h"
 #include "level-flow/CommonPopup.h"
 #include "level-flow/CommonTip.h"
+#include "level-flow/Help.h"
+#include "level-flow/HelpPopup.h"
+#include "level-flow/PointerCalls.h"
 #include "level-flow/Popup.h"
 #include "level-flow/PopupOpener.h"
 #include "level-flow/TimeLabel.h"
@@ -36,6 +39,9 @@ void RegisterLevelFlowTypes() {
     TypeRegistry::Register<UITop>("UITop");
     TypeRegistry::Register<UITarget>("UITarget");
     TypeRegistry::Register<TimeLabel>("TimeLabel");
+    TypeRegistry::Register<Help>("Help");
+    TypeRegistry::Register<HelpPopup>("HelpPopup");
+    TypeRegistry::Register<PointerCalls>("PointerCalls");
 
     static CommonTipService tips;
     BoardServices::SetCommonTip(&tips);

@@ -116,7 +116,8 @@ TEST_F(LevelRun, TheSameSeedAndScriptGiveTheSameOutput) {
 
 TEST_F(LevelRun, AnotherSeedGivesAnotherBoard) {
     std::string script = Script("wait 0\n");
-    std::string level = " --level 1 --script " + script + " --dump-state";
+    // Level 6 draws its cookies at random (the tutorial levels place theirs).
+    std::string level = " --level 6 --script " + script + " --dump-state";
     Outcome a = Run("--seed 1" + level, 1);
     Outcome b = Run("--seed 2" + level, 2);
     Outcome again = Run("--seed 1" + level, 3);

@@ -13,6 +13,8 @@ import json
 import os
 import sys
 
+import tutorial  # the tutorial's steps and its controller
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
 SCENES = os.path.join(ROOT, "assets", "Scenes")
@@ -264,6 +266,7 @@ def play_scene():
                                      referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
                                 comp("GraphicRaycaster")],
                      transform={"type": "RectTransform"}))
+    tutorial.play_canvas(add, canvas)
     display = "Canvas/UITop"
     have_display = os.path.exists(UITOP_TEMPLATE)
     if have_display:
@@ -305,7 +308,7 @@ def play_scene():
 
 def everything():
     files = {}
-    for table in (pieces(), layers(), effects()):
+    for table in (pieces(), layers(), effects(), tutorial.templates()):
         for path, data in table.items():
             files[os.path.join(RESOURCES, path + ".prefab.json")] = data
     files[os.path.join(SCENES, "Play.scene.json")] = play_scene()

@@ -80,7 +80,7 @@ TEST_F(PlayScene, TheInLevelDisplayFollowsTheBoard) {
     spec.stars[0] = 20;
     spec.stars[1] = 40;
     spec.stars[2] = 60;
-    LevelLoader::instance()->level = 4;
+    LevelLoader::instance()->level = 6;  // a level without a tutorial step over the board
     ASSERT_TRUE(LevelLoader::instance()->LoadLevelFromText(LevelText(spec)));
     ASSERT_TRUE(h.LoadScene("Play")) << h.log().Dump();
     Board* board = Board::Ins();
