@@ -1,6 +1,7 @@
 // The asset kinds the engine reads itself: templates, settings assets, sprite atlases, pictures (as
 // textures and as sprites), sounds, fonts and text files. Formats in FORMAT.md.
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/assets/AssetLoaders.h"
@@ -9,6 +10,7 @@
 #include "engine/assets/Font.h"
 #include "engine/assets/SettingsAsset.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/SpriteSettings.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
@@ -177,11 +179,50 @@ std::shared_ptr<Asset> LoadTexture(const AssetSource& s, const char* format) {
     return t;
 }
 
+std::shared_ptr<Asset> LoadSpriteSettings(const AssetSource& s) {
+    Json doc;
+    if (!ParseObject(s, &doc)) return nullptr;
+    auto settings = std::make_shared<SpriteSettings>();
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const Json& v = it.value();
+        auto numbers = [&](size_t n) {
+            if (!v.is_array() || v.size() != n) return false;
+            for (const Json& x : v)
+                if (!x.is_number() || !std::isfinite(x.get<double>())) return false;
+            return true;
+        };
+        if (it.key() == "pivot" && numbers(2)) {
+            settings->pivot = Vector2{v[0].get<float>(), v[1].get<float>()};
+        } else if (it.key() == "border" && numbers(4) && v[0] >= 0 && v[1] >= 0 && v[2] >= 0 && v[3] >= 0) {
+            settings->border = Rect{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+        } else if (it.key() == "pixelsPerUnit" && v.is_number() && v.get<double>() > 0) {
+            settings->pixelsPerUnit = v.get<float>();
+        } else {
+            s.Error("/" + it.key() + ": expected pivot [x, y], border [left, bottom, right, top] or pixelsPerUnit");
+            return nullptr;
+        }
+    }
+    return settings;
+}
+
 std::shared_ptr<Asset> LoadSprite(const AssetSource& s) {
     auto texture =
         std::dynamic_pointer_cast<Texture2D>(s.resolve ? s.resolve(s.path, typeid(Texture2D)) : nullptr);
     if (!texture) return nullptr;  // the texture load logged why
-    return Sprite::FromTexture(texture);
+    auto sprite = Sprite::FromTexture(texture);
+    // The sidecar, when the picture has one, sets pivot, nine-slice border and scale.
+    auto settings =
+        std::dynamic_pointer_cast<SpriteSettings>(s.resolve ? s.resolve(s.path, typeid(SpriteSettings)) : nullptr);
+    if (settings) {
+        if (settings->pivot) sprite->pivot = *settings->pivot;
+        if (settings->border) {
+            const Rect& b = *settings->border;
+            float values[4] = {b.x, b.y, b.width, b.height};
+            for (int k = 0; k < 4; ++k) sprite->border[k] = values[k];
+        }
+        if (settings->pixelsPerUnit) sprite->pixelsPerUnit = *settings->pixelsPerUnit;
+    }
+    return sprite;
 }
 
 std::shared_ptr<Asset> LoadAudio(const AssetSource& s, const char* format) {
@@ -253,6 +294,7 @@ void RegisterBuiltinAssetLoaders() {
         AssetLoaders::Register<Texture2D>(ext, "Texture2D",
                                           [format](const AssetSource& s) { return LoadTexture(s, format); });
     }
+    AssetLoaders::Register<SpriteSettings>(".sprite.json", "SpriteSettings", LoadSpriteSettings);
     AssetLoaders::Register<Sprite>(".png", "Sprite", LoadSprite);
     AssetLoaders::Register<Sprite>(".svg", "Sprite", LoadSprite);
     for (const char* format : {"wav", "ogg"}) {

@@ -62,6 +62,11 @@ def generate(out, only=None):
             rel = "Sprites/" + s.file
             write(os.path.join(out, rel), s.svg.text().encode("utf-8"))
             written.append(rel)
+            meta = manifest.sprite_settings(s)
+            if meta:
+                rel = "Sprites/" + s.path + ".sprite.json"
+                write(os.path.join(out, rel), meta)
+                written.append(rel)
         write(os.path.join(out, "Sprites", "MANIFEST.json"), manifest.sprites_json(sprites))
         written.append("Sprites/MANIFEST.json")
     if only in (None, "sounds"):

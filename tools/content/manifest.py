@@ -32,6 +32,16 @@ def sprites_json(sprites):
     })
 
 
+def sprite_settings(s):
+    """The engine's sidecar for a sprite whose pivot or nine-slice border is not the default, else None."""
+    doc = {}
+    if tuple(s.pivot) != (0.5, 0.5):
+        doc["pivot"] = [s.pivot[0], s.pivot[1]]
+    if s.border and any(s.border):
+        doc["border"] = list(s.border)
+    return _dump(doc) if doc else None
+
+
 def sounds_json(clips):
     entries = []
     for c in clips:

@@ -444,3 +444,27 @@ TEST(TextureDecoding, PicturesDeclaringHugeSizesAreRefusedBeforeDecoding) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResourcesTest, ASpriteTakesPivotAndBorderFromItsSidecar) {
+    auto plain = Resources::Load<Sprite>("Sprites/star");
+    auto framed = Resources::Load<Sprite>("Sprites/panel");
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(plain->pivot, (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(plain->border[0] + plain->border[1] + plain->border[2] + plain->border[3], 0.0f);
+    EXPECT_EQ(framed->pivot, (Vector2{0.5f, 0.0f}));
+    const float expected[4] = {10, 12, 14, 16};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(framed->border[k], expected[k]) << k;
+    EXPECT_EQ(h.log().ErrorCount(), 0) << h.log().Dump();
+}
+
+TEST_F(ResourcesTest, ABadSidecarIsOneErrorAndTheSpriteKeepsItsDefaults) {
+    auto sprite = Resources::Load<Sprite>("Broken/badborder");
+    ASSERT_TRUE(sprite) << "the picture itself is fine";
+    EXPECT_EQ(sprite->border[0], 0.0f);
+    EXPECT_EQ(h.log().Count("badborder.sprite.json", LogLevel::Error), 1) << h.log().Dump();
+}
+
+}  // namespace
