@@ -151,6 +151,10 @@ public:
     engine::Coroutine StartDestroyChangingList(bool orignalHasGrass);
     void DoubleRainbowDestroy(bool orignalHasGrass);
     engine::Coroutine DestroyWholeBoard(bool orignalHasGrass);
+    /// The combo tasks above running now. While any runs the board stays in DESTROYING_ITEMS; the state the
+    /// first one found is put back only when the last one ends, so the turn's dispatch sees it.
+    int destroyingTasks = 0;
+    GAME_STATE stateBeforeDestroying = GAME_STATE::WAITING_USER_SWAP;
 
     // ---- targets (BoardTargets.cpp) ----
     void CollectItem(Item* item);

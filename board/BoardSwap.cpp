@@ -26,8 +26,9 @@ Item* ItemAt(engine::Vector3 world) {
 
 void Board::Update() {
     HandleInput();
+    // A combo task that still runs puts the state back itself when it ends (BoardCombos.cpp).
     if (state == GAME_STATE::DESTROYING_ITEMS && !lockSwap && destroyingItems == 0 && droppingItems == 0 &&
-        flyingItems == 0 && matching == 0)
+        flyingItems == 0 && matching == 0 && destroyingTasks == 0)
         state = GAME_STATE::WAITING_USER_SWAP;
 }
 

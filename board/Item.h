@@ -186,5 +186,6 @@ private:
     void ShowStripe(const std::string& path, float degrees, bool builtInOnly = false) const;
 
     bool destroyCounted_ = false;  // counted in the board's destroyingItems
+    unsigned destroyMark_ = 0;     // changes with every hit taken: a layer's reset clears only its own hit
     engine::Tween landingShake_;
 };

@@ -111,7 +111,8 @@ engine::Coroutine Item::ChangeItemsType(int color, ITEM_TYPE changeToType, bool 
 
 void Item::DestroyItemsSameColor(int color, bool orignalHasGrass) {
     Board* b = board.Get();
-    if (!b) return;
+    // No colour (a level that draws no cookie gives 0) clears nothing: colour 0 is every piece without one.
+    if (!b || color <= 0) return;
     for (Item* piece : b->GetListItems())
         if (piece && piece->color == color) b->sameColorList.emplace_back(piece);
     b->DestroySameColorList(orignalHasGrass);

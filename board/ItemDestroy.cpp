@@ -26,6 +26,7 @@ void Item::Destroy(bool forced, bool grassInSwap) {
     if (destroying) return;
     if (!Destroyable() && !forced) return;
     destroying = true;
+    destroyMark_ += 1;
     Node* n = node.Get();
     // A cage or ice takes the hit; the piece stays and ignores hits for a moment.
     if (n && n->cage) {
@@ -173,6 +174,9 @@ ICookieScoreText* Item::GenerateScoreObj(int points) {
 }
 
 engine::Coroutine Item::ResetDestroying() {
+    // A late reset (two layers hit a moment apart) must not clear the mark of a later hit: the piece may be
+    // on its destroy road by then, and a cleared mark would let it be destroyed twice and stay behind.
+    unsigned mark = destroyMark_;
     co_await engine::WaitForSeconds(DestroyTime());
-    destroying = false;
+    if (destroyMark_ == mark) destroying = false;
 }

@@ -20,6 +20,15 @@ int RandomLevelColor() {
 bool InCookieFamily(const Item* p) {
     return ItemKind::InCookieGroup(p->type) || ItemKind::IsXBreaker(p->type);
 }
+/// One piece of an area: a rainbow first clears a random colour of the level (with `rainbowGrass`), then the
+/// piece is destroyed (with `grass`). A rainbow already on its way was set off by the first hit; a second
+/// hit in the same moment must not clear a second colour.
+void Hit(Item* piece, bool grass, bool rainbowGrass) {
+    if (!piece) return;
+    if (piece->type == ITEM_TYPE::COOKIE_RAINBOW && !piece->destroying)
+        piece->DestroyItemsSameColor(RandomLevelColor(), rainbowGrass);
+    piece->Destroy(false, grass);
+}
 }  // namespace
 
 // ---- areas
@@ -30,12 +39,7 @@ void Item::RowDestroy(int row, bool BigDestoryZeroPointHasGrass) {
     Node* n = node.Get();
     if (!b || (row == -1 && !n)) return;
     bool grass = BigDestoryZeroPointHasGrass || needGenreateGrass();
-    for (Item* piece : b->RowItems(row == -1 ? n->i : row)) {
-        if (!piece) continue;
-        // A rainbow hit by the line clears a random colour of the level.
-        if (piece->type == ITEM_TYPE::COOKIE_RAINBOW) piece->DestroyItemsSameColor(RandomLevelColor(), grass);
-        piece->Destroy(false, grass);
-    }
+    for (Item* piece : b->RowItems(row == -1 ? n->i : row)) Hit(piece, grass, grass);
 }
 
 void Item::ColumnDestroy(int col, bool BigDestoryZeroPointHasGrass) {
@@ -43,11 +47,7 @@ void Item::ColumnDestroy(int col, bool BigDestoryZeroPointHasGrass) {
     Node* n = node.Get();
     if (!b || (col == -1 && !n)) return;
     bool grass = BigDestoryZeroPointHasGrass || needGenreateGrass();
-    for (Item* piece : b->ColumnItems(col == -1 ? n->j : col)) {
-        if (!piece) continue;
-        if (piece->type == ITEM_TYPE::COOKIE_RAINBOW) piece->DestroyItemsSameColor(RandomLevelColor(), grass);
-        piece->Destroy(false, grass);
-    }
+    for (Item* piece : b->ColumnItems(col == -1 ? n->j : col)) Hit(piece, grass, grass);
 }
 
 void Item::BombBreakerDestroy() {
@@ -55,11 +55,7 @@ void Item::BombBreakerDestroy() {
     Node* n = node.Get();
     if (!b || !n) return;
     bool grass = needGenreateGrass();
-    for (Item* piece : b->ItemAround(n)) {
-        if (!piece) continue;
-        if (piece->type == ITEM_TYPE::COOKIE_RAINBOW) piece->DestroyItemsSameColor(RandomLevelColor(), grass);
-        piece->Destroy(false, grass);
-    }
+    for (Item* piece : b->ItemAround(n)) Hit(piece, grass, grass);
     if (JustForGetCamera* holder = JustForGetCamera::Ins())
         if (engine::Camera* camera = holder->mainCamera.Get()) camera->Shake({0.1f, 0.1f, 0}, 0.4f);
 }
@@ -69,11 +65,8 @@ void Item::XBreakerDestroy() {
     Node* n = node.Get();
     if (!b || !n) return;
     bool grass = needGenreateGrass();
-    for (Item* piece : b->XCrossItems(n)) {
-        if (!piece) continue;
-        if (piece->type == ITEM_TYPE::COOKIE_RAINBOW) piece->DestroyItemsSameColor(RandomLevelColor(), false);
-        piece->Destroy(false, grass);
-    }
+    // A rainbow on a diagonal clears its colour without grass, whatever the X breaker stands on.
+    for (Item* piece : b->XCrossItems(n)) Hit(piece, grass, false);
 }
 
 // ---- specials

@@ -7,14 +7,21 @@
 #include "game-data/RegisterGameDataTypes.h"
 #include "level-flow/CommonPopup.h"
 #include "level-flow/CommonTip.h"
+#include "level-flow/CookieScoreText.h"
 #include "level-flow/Help.h"
 #include "level-flow/HelpPopup.h"
 #include "level-flow/PointerCalls.h"
 #include "level-flow/Popup.h"
 #include "level-flow/PopupOpener.h"
+#include "level-flow/PropFly.h"
+#include "level-flow/SimpleFlyItem.h"
+#include "level-flow/SoundPlayTime.h"
+#include "level-flow/SpriteFrameAnim.h"
+#include "level-flow/SpriteSwapper.h"
 #include "level-flow/TimeLabel.h"
 #include "level-flow/UITarget.h"
 #include "level-flow/UITop.h"
+#include "level-flow/UVChainLightning.h"
 
 namespace {
 // The board shows toasts through its locator; this hands them to CommonTip.
@@ -39,6 +46,14 @@ void RegisterLevelFlowTypes() {
     TypeRegistry::Register<UITop>("UITop");
     TypeRegistry::Register<UITarget>("UITarget");
     TypeRegistry::Register<TimeLabel>("TimeLabel");
+    // Floating scores, flying rewards and small effects.
+    TypeRegistry::Register<CookieScoreText>("CookieScoreText");
+    TypeRegistry::Register<SimpleFlyItem>("SimpleFlyItem");
+    TypeRegistry::Register<PropFly>("PropFly");
+    TypeRegistry::Register<UVChainLightning>("UVChainLightning");
+    TypeRegistry::Register<SpriteSwapper>("SpriteSwapper");
+    TypeRegistry::Register<SpriteFrameAnim>("SpriteFrameAnim");
+    TypeRegistry::Register<SoundPlayTime>("SoundPlayTime");
     TypeRegistry::Register<Help>("Help");
     TypeRegistry::Register<HelpPopup>("HelpPopup");
     TypeRegistry::Register<PointerCalls>("PointerCalls");

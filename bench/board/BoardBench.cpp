@@ -2,6 +2,8 @@
 //   BM_CascadeFrame   one frame of the Play scene on a 9 x 9 level while a long cascade runs: half the board
 //                     is cleared whenever it comes to rest, so every frame measured destroys, drops or
 //                     refills (microseconds per frame; the median of the repetitions is the figure to read)
+//   BM_TwoRainbowFrame one frame of the same scene while two swapped rainbows clear the board column by
+//                     column and the cascade refills it (microseconds per frame, beside BM_CascadeFrame)
 //   BM_ScriptedLevel  a whole level played headless from a script of swaps, as `tessel-match --script` does
 //                     (levels per second)
 
@@ -64,8 +66,8 @@ std::string NineByNine() {
            "\"score_3_star\": \"3\"}}";
 }
 
-void BM_CascadeFrame(benchmark::State& state) {
-    engine::testing::Harness h;
+/// The Play scene on the 9 x 9 level, idle; null (and the benchmark skipped) when it does not load.
+Board* OpenNineByNine(engine::testing::Harness& h, benchmark::State& state) {
     tessel::RegisterAllTypes();
     UseShippedAssets();
     engine::EffectPool::Shared().Clear();
@@ -75,10 +77,17 @@ void BM_CascadeFrame(benchmark::State& state) {
     LevelLoader::instance()->level = 1;
     if (!LevelLoader::instance()->LoadLevelFromText(NineByNine()) || !h.LoadScene("Play")) {
         state.SkipWithError("the level or the Play scene did not load");
-        return;
+        return nullptr;
     }
     Board* board = Board::Ins();
     h.RunUntil([&] { return board->IsIdle(); }, 10);
+    return board;
+}
+
+void BM_CascadeFrame(benchmark::State& state) {
+    engine::testing::Harness h;
+    Board* board = OpenNineByNine(h, state);
+    if (!board) return;
     for (auto _ : state) {
         if (board->IsIdle()) {
             state.PauseTiming();
@@ -95,6 +104,33 @@ void BM_CascadeFrame(benchmark::State& state) {
     engine::EffectPool::Shared().Clear();
 }
 BENCHMARK(BM_CascadeFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TwoRainbowFrame(benchmark::State& state) {
+    engine::testing::Harness h;
+    Board* board = OpenNineByNine(h, state);
+    if (!board) return;
+    int combos = 0;
+    for (auto _ : state) {
+        if (board->IsIdle()) {
+            state.PauseTiming();
+            // Two rainbows in the middle row, combined as the swap road does it.
+            Node* left = board->GetNode(4, 3);
+            Node* right = board->GetNode(4, 4);
+            left->ChangeNodeItemToTargetType(ITEM_TYPE::COOKIE_RAINBOW, false);
+            right->ChangeNodeItemToTargetType(ITEM_TYPE::COOKIE_RAINBOW, false);
+            Item* swiped = left->item.Get();
+            board->lockSwap = true;
+            board->dropTime = 1;
+            swiped->StartCoroutine(swiped->RainbowDestroy(swiped, right->item.Get()), "RainbowDestroy");
+            combos += 1;
+            state.ResumeTiming();
+        }
+        h.world().Step();
+    }
+    state.counters["combos"] = combos;
+    engine::EffectPool::Shared().Clear();
+}
+BENCHMARK(BM_TwoRainbowFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ScriptedLevel(benchmark::State& state) {
     engine::testing::Harness h;  // for its data directory and quiet log; each level gets a World of its own

@@ -35,6 +35,7 @@
 #include "game-data/RegisterGameDataTypes.h"
 #include "game-data/config/Configure.h"
 #include "game-data/level/LevelLoader.h"
+#include "level-flow/RegisterLevelFlowTypes.h"
 #include "tests/board/LevelText.h"
 
 namespace boardtest {
@@ -93,6 +94,7 @@ struct BoardFixture : ::testing::Test {
         RegisterFrameworkTypes();
         RegisterGameDataTypes();
         RegisterBoardTypes();
+        RegisterLevelFlowTypes();  // the shipped templates name the level screens' components
         engine::Screen::SetSize(1080, 1920);
         engine::InputDevice::Reset();
         engine::EffectPool::Shared().Clear();

@@ -13,6 +13,7 @@ import json
 import os
 import sys
 
+import fx  # floating scores, the flying reward and the chain lightning
 import tutorial  # the tutorial's steps and its controller
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -167,9 +168,6 @@ def layers():
         out["Prefabs/Items/" + name] = template(obj(name, [sprite(sprite_path, "Item")]))
     out["Prefabs/PlayScene/UI/StarGold"] = template(
         obj("StarGold", [sprite("Sprites/UI/star_gold", "On Top UI")], transform={"scale": [0.5, 0.5, 1]}))
-    out["Prefabs/PlayScene/FlyItem"] = template(
-        obj("FlyItem", [comp("Image", sprite="Sprites/UI/booster_begin_five_moves", raycastTarget=False)],
-            transform={"type": "RectTransform", "fields": {"sizeDelta": [120, 120]}}))
     return out
 
 
@@ -308,7 +306,7 @@ def play_scene():
 
 def everything():
     files = {}
-    for table in (pieces(), layers(), effects(), tutorial.templates()):
+    for table in (pieces(), layers(), effects(), fx.templates(), tutorial.templates()):
         for path, data in table.items():
             files[os.path.join(RESOURCES, path + ".prefab.json")] = data
     files[os.path.join(SCENES, "Play.scene.json")] = play_scene()
