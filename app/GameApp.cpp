@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AutoPlayer.h"
 #include "app/LevelRunner.h"
 #include "app/RegisterAllTypes.h"
+#include "app/TapScript.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -27,6 +30,8 @@
 namespace tessel {
 
 namespace {
+constexpr const char* kSplashScene = "Splash";
+
 std::string AssetsDir() {
     if (const char* env = std::getenv("TESSEL_ASSETS"); env && *env) return env;
     return TESSEL_ASSETS_DIR;
@@ -70,19 +75,63 @@ bool GameApp::Prepare() {
 }
 
 int GameApp::Run() {
+    // A check's taps (TESSEL_TAPS) are read before anything starts: a script that does not read stops the run.
+    std::string tapError;
+    taps_ = TapScript::FromEnvironment(&tapError);
+    if (!tapError.empty()) {
+        std::fprintf(stderr, "tessel-match: %s: %s\n", TapScript::kVariable, tapError.c_str());
+        return 2;
+    }
     if (!Prepare()) return 1;
+    if (taps_) taps_->Attach(*world_);
     return options_.headless ? RunHeadless() : RunWindowed();
 }
 
+int GameApp::StartScene() {
+    engine::RegisterSceneFiles(*world_);
+    const std::string scene = options_.scene.empty() ? kSplashScene : options_.scene;
+    if (!world_->CanLoadScene(scene)) {
+        std::fprintf(stderr, "tessel-match: --scene %s: no scene of that name\n", scene.c_str());
+        return 2;
+    }
+    if (!world_->LoadSceneNow(kSplashScene)) {
+        std::fprintf(stderr, "tessel-match: the %s scene cannot be loaded\n", kSplashScene);
+        return 1;
+    }
+    if (scene == kSplashScene) return 0;
+    world_->Step();  // the boot menu, the game data and the managers start on the splash's first frame
+    if (!world_->LoadSceneNow(scene)) {
+        std::fprintf(stderr, "tessel-match: the %s scene cannot be loaded\n", scene.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int GameApp::StartGame() {
+    return LevelRunner::Wanted(options_) ? LevelRunner(options_).Start(*world_) : StartScene();
+}
+
 int GameApp::RunHeadless() {
+    if (AutoPlayer::Wanted(options_)) {
+        int status = AutoPlayer(options_).Run(*world_);
+        world_->Quit();
+        return status;
+    }
     if (LevelRunner::Wanted(options_)) {
         int status = LevelRunner(options_).Run(*world_);
         if (status == 0) status = SaveScreenshot();
         world_->Quit();
         return status;
     }
+    if (int status = StartScene()) {
+        world_->Quit();
+        return status;
+    }
     int frames = options_.frames >= 0 ? options_.frames : 0;
-    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) world_->Step();
+    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+        if (taps_) taps_->BeforeFrame();
+        world_->Step();
+    }
     int status = SaveScreenshot();
     world_->Quit();
     return status;
@@ -103,16 +152,18 @@ int GameApp::RunWindowed() {
     StartSound();
     engine::Renderer::SetBackend(host->backend());
     engine::Renderer::Attach();
+    int status = StartGame();
 
     // Frames on the real clock, paced by vsync where the display has it and by the host otherwise.
-    for (int i = 0; options_.frames < 0 || i < options_.frames; ++i) {
+    for (int i = 0; status == 0 && (options_.frames < 0 || i < options_.frames); ++i) {
         host->PumpEvents();
         if (engine::Application::quitRequested()) break;
+        if (taps_) taps_->BeforeFrame();
         world_->Step();
         if (engine::Application::quitRequested()) break;
         host->WaitForNextFrame();
     }
-    int status = SaveScreenshot();
+    if (status == 0) status = SaveScreenshot();
     world_->Quit();
     // The back ends go before the window and the sound device they draw and play on.
     engine::Renderer::SetBackend(nullptr);

@@ -2,8 +2,10 @@
 // The running game: sets up the engine for the chosen kind of run and drives its frames.
 
 #include <memory>
+#include <optional>
 
 #include "app/AppOptions.h"
+#include "app/TapScript.h"
 
 namespace engine {
 class World;
@@ -23,12 +25,19 @@ private:
     int RunHeadless();
     int RunWindowed();
     bool Prepare();
+    /// Starts the run where the options ask: a level (--level, --level-file), a scene (--scene), else the
+    /// splash. 0, or the exit status.
+    int StartGame();
+    /// Loads the splash; for another scene, lets the splash's boot run one frame and then loads that scene
+    /// (the boot's objects survive the change). 0, or the exit status (2: no scene of that name).
+    int StartScene();
     /// Opens the sound device for a windowed run; without one, sounds are recorded as in headless runs.
     void StartSound();
     /// With --screenshot: draws the current frame offscreen and saves it; returns the exit status.
     int SaveScreenshot();
 
     AppOptions options_;
+    std::optional<TapScript> taps_;  // TESSEL_TAPS: a check's taps
     std::unique_ptr<engine::World> world_;
 };
 

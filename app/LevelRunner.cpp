@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/AutoPlayer.h"
+#include "app/BoosterInput.h"
 #include "app/LevelScript.h"
 #include "board/Board.h"
 #include "board/Item.h"
@@ -97,21 +99,7 @@ void LevelRunner::Settle(engine::World& world, bool orPopup) {
     }
 }
 
-int LevelRunner::Run(engine::World& world) {
-    LevelScript script;
-    if (!options_.script.empty()) {
-        std::ifstream in(options_.script);
-        if (!in) {
-            std::fprintf(stderr, "%s: cannot be read\n", options_.script.c_str());
-            return 2;
-        }
-        script = LevelScript::Parse(in);
-        if (!script.ok()) {
-            std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), script.error.c_str());
-            return 2;
-        }
-    }
-
+int LevelRunner::Start(engine::World& world) {
     engine::RegisterSceneFiles(world);
     // What the boot would have done before a level: the texts (in English, so every run reads alike) and the
     // persistent game data.
@@ -128,6 +116,25 @@ int LevelRunner::Run(engine::World& world) {
     // A level file of one's own is not the shipped level whose number it plays under: no tutorial.
     if (Help* help = Help::instance(); help && !options_.levelFile.empty()) help->gameObject()->SetActive(false);
     world.Step();  // the board begins
+    return 0;
+}
+
+int LevelRunner::Run(engine::World& world) {
+    LevelScript script;
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        if (!in) {
+            std::fprintf(stderr, "%s: cannot be read\n", options_.script.c_str());
+            return 2;
+        }
+        script = LevelScript::Parse(in);
+        if (!script.ok()) {
+            std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), script.error.c_str());
+            return 2;
+        }
+    }
+
+    if (int status = Start(world)) return status;
     Settle(world, false);
 
     int step = 0;
@@ -135,7 +142,7 @@ int LevelRunner::Run(engine::World& world) {
         Board* board = Board::Ins();
         const LevelLoader* loader = LevelLoader::instance();
         if (!board || !loader) break;
-        if (line.kind != ScriptLine::Kind::Wait &&
+        if (line.kind != ScriptLine::Kind::Wait && line.kind != ScriptLine::Kind::Booster &&
             (line.row >= loader->row || line.column >= loader->column ||
              !board->GetNode(line.row, line.column))) {
             std::fprintf(stderr, "%s: line %d: no cell %d %d on this board: %s\n", options_.script.c_str(),
@@ -164,6 +171,13 @@ int LevelRunner::Run(engine::World& world) {
                 world.Step();
                 engine::InputDevice::MouseButton(0, false);
                 world.Step();
+                break;
+            case ScriptLine::Kind::Booster:
+                if (!PressBoosterButton(world, BoosterOfScriptName(line.booster))) {
+                    std::fprintf(stderr, "%s: line %d: no booster bar on the screen: %s\n", options_.script.c_str(),
+                                 line.number, line.text.c_str());
+                    return 2;
+                }
                 break;
             case ScriptLine::Kind::Wait:
                 StepFrames(world, static_cast<int>(
@@ -197,7 +211,10 @@ std::string LevelRunner::DumpState(int step, const std::string& line) {
     const int left[] = {board->target1Left, board->target2Left, board->target3Left, board->target4Left};
     for (int k = 0; k < 4; ++k)
         out << (k ? ", " : "") << "[" << static_cast<int>(types[k]) << ", " << left[k] << "]";
-    out << "], \"rows\": " << loader->row << ", \"columns\": " << loader->column << ", \"cells\": [";
+    out << "], \"booster\": \"" << ScriptNameOfBooster(board->booster) << "\"";
+    // Once the level has ended: "won" or "lost".
+    if (const char* result = AutoPlayer::Outcome()) out << ", \"result\": \"" << result << "\"";
+    out << ", \"rows\": " << loader->row << ", \"columns\": " << loader->column << ", \"cells\": [";
     for (int i = 0; i < loader->row; ++i) {
         out << (i ? ", " : "") << "[";
         for (int j = 0; j < loader->column; ++j) {

@@ -23,6 +23,9 @@ public:
 
     /// Boots the game data, loads the level and the Play scene, runs the script; returns the exit status.
     int Run(engine::World& world);
+    /// The first part of Run: boots the game data, loads the level and the Play scene, and lets the board
+    /// begin. 0, or the exit status (2: the level does not load, 1: the Play scene does not).
+    int Start(engine::World& world);
 
     /// The board as one JSON line (the --dump-state form) after script step `step`.
     static std::string DumpState(int step, const std::string& line);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/BoosterInput.h"
+
 namespace tessel {
 
 namespace {
@@ -76,8 +78,15 @@ LevelScript LevelScript::Parse(std::istream& in) {
                 return script;
             }
             line.seconds = seconds;
+        } else if (command == "booster") {
+            line.kind = ScriptLine::Kind::Booster;
+            words >> line.booster;
+            if (BoosterOfScriptName(line.booster) == BOOSTER_TYPE::NONE) {
+                fail("expected a booster (single, row, column, rainbow or oven)");
+                return script;
+            }
         } else {
-            fail("unknown command (swap, tap or wait)");
+            fail("unknown command (swap, tap, wait or booster)");
             return script;
         }
         std::string extra;

@@ -5,6 +5,8 @@
 //   swap R C DIR   drag the piece at row R, column C (0 at the top left) one cell up, down, left or right
 //   tap R C        press and release on that cell
 //   wait SECONDS   let the game run (0 to 600 seconds)
+//   booster KIND   tap the booster bar's button of KIND (single, row, column, rainbow or oven): the next tap
+//                  on a piece uses the armed booster
 
 #include <istream>
 #include <string>
@@ -13,13 +15,14 @@
 namespace tessel {
 
 struct ScriptLine {
-    enum class Kind { Swap, Tap, Wait };
+    enum class Kind { Swap, Tap, Wait, Booster };
     int number = 0;    // line number in the file, from 1
     std::string text;  // the line as written, without surrounding blanks
     Kind kind = Kind::Wait;
     int row = 0, column = 0;
     int dRow = 0, dColumn = 0;  // the swap's direction
     double seconds = 0;
+    std::string booster;  // the booster's name
 };
 
 struct LevelScript {

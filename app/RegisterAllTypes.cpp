@@ -15,6 +15,7 @@
 #include "game-data/RegisterGameDataTypes.h"
 #include "level-flow/RegisterLevelFlowTypes.h"
 #include "meta/RegisterMetaTypes.h"
+#include "ui/RegisterUiTypes.h"
 
 namespace tessel {
 
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
     RegisterFrameworkTypes();
     RegisterGameDataTypes();
     RegisterBoardTypes();
+    ::RegisterUiTypes();  // the UI framework's atlases (the loading tips)
     RegisterLevelFlowTypes();
     RegisterClientTypes();
     RegisterMetaTypes();

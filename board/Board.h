@@ -208,6 +208,9 @@ public:
     void Hint();
     engine::Coroutine CheckHint();
     bool GetHintByRainbowItem();
+    /// The neighbour a movable rainbow cookie in `cell` would be hinted to swap with (left, right, top,
+    /// bottom: movable, not behind a fence, and a piece the rainbow combines with), or null.
+    Node* RainbowHintPartner(Node* cell);
     bool GetHintByBreaker();
     bool GetHintByColor();
     void CheckHintNode(Node* node, int color, bool needMove);

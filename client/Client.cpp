@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "game-data/services/GameServices.h"
 
 namespace GameClient {
@@ -82,6 +84,21 @@ void Client::RunNextFrame(std::function<void()> fn) {
 engine::Coroutine Client::NextFrameTask(std::function<void()> fn) {
     co_await engine::NextFrame();
     fn();
+}
+
+void Client::RestartGame() {
+    engine::World& world = engine::World::Current();
+    // A snapshot: destroying marks objects only, but the list is the world's own.
+    const std::vector<engine::GameObject*> roots = world.Roots();
+    for (engine::GameObject* root : roots)
+        if (!root->IsPersistent()) engine::Destroy(root);
+    engine::Tweens::KillAll(false);
+    for (engine::GameObject* root : roots)
+        if (root->IsPersistent()) {
+            engine::Debug::Log("RestartGame: " + root->name);
+            engine::Destroy(root);
+        }
+    engine::SceneManager::LoadScene("Splash");
 }
 
 void Client::OnApplicationPause(bool paused) {

@@ -45,6 +45,11 @@ public:
     void AddModules();
     /// Runs `fn` in the next frame on a task of the host (host answers arrive so).
     void RunNextFrame(std::function<void()> fn);
+    /// Tears the running game down and starts it again from "Splash": destroys every scene object, kills
+    /// every tween, destroys the objects kept across scene loads (logging each, this host and the boot menu
+    /// among them) and loads the splash, whose boot menu makes a new host. The objects go at the end of the
+    /// frame, before the splash loads.
+    void RestartGame();
 
     // ---- the configuration and the modules (absent modules before Init are made on demand) ----
     ClientConfig& Config() override { return *config_; }

@@ -1,6 +1,7 @@
 #include "client/RegisterClientTypes.h"
 
 #include "client/Client.h"
+#include "client/ModMenu.h"
 #include "client/services/CommonService.h"
 #include "engine/core/Reflect.h"
 #include "game-data/events/ClientEvent.h"
@@ -10,6 +11,7 @@
 void RegisterClientTypes() {
     using namespace GameClient;
     engine::TypeRegistry::Register<Client>("Client");
+    engine::TypeRegistry::Register<ModMenu>("ModMenu");
     // Events and analytics reach the live host; without one (before the boot, after a restart) they are
     // dropped.
     ClientEvent::SetBusResolver([]() -> ClientEvent::IBus* {

@@ -1,5 +1,7 @@
 #include "client/bridge/DesktopHost.h"
 
+#include "engine/platform/Device.h"
+
 namespace GameClient {
 
 namespace {
@@ -20,6 +22,10 @@ std::string DesktopHost::Call(const std::string& name, const std::vector<HostArg
     calls.push_back(name);
     if (name == "init") {
         Answer(args, 0, "{\"Config\":{},\"LoginData\":null}");
+    } else if (name == "getPkgType") {
+        return kPkgType;
+    } else if (name == "getDeviceID") {
+        return engine::Device::deviceUniqueIdentifier();
     } else if (name == "reportEvent") {
         ReportedEvent e{Text(args, 0), {}};
         if (args.size() > 1)

@@ -1,5 +1,6 @@
 #pragma once
-// The host of a desktop run. For now: it answers "init" with an empty configuration, has no advert ready
+// The host of a desktop run. For now: it answers "init" with an empty configuration, names its package
+// type "desktop" and the installation's device id, has no advert ready
 // (a video asked for anyway ends not watched), shows no interstitial, refuses purchases, and records
 // banners and analytics events so tests can read them. Answers go through the callback proxy like a
 // phone's; the bridge hands them to the game a frame later.
@@ -13,6 +14,8 @@ namespace GameClient {
 
 class DesktopHost : public IHost {
 public:
+    static constexpr const char* kPkgType = "desktop";
+
     struct ReportedEvent {
         std::string id;
         HostMap params;

@@ -114,6 +114,14 @@ void NativeModule::ReportEvent(const std::string& actionId, const HostMap& param
     Call("reportEvent", {actionId, parameters});
 }
 
+std::string NativeModule::GetPkgType() {
+    return Call("getPkgType", {});
+}
+
+std::string NativeModule::GetDeviceID() {
+    return Call("getDeviceID", {});
+}
+
 void NativeModule::InitAds() {
     Call("initAds", {});
 }

@@ -34,6 +34,10 @@ public:
 
     // ---- wrappers (one per host function the game calls so far) ----
     void ReportEvent(const std::string& actionId, const HostMap& parameters);
+    /// The host's package type (the update check names it).
+    std::string GetPkgType();
+    /// The host's device identifier.
+    std::string GetDeviceID();
     void InitAds();
     bool IsVideoAdsReady(const std::string& placement);
     void ShowVideoAds(const std::string& placement, Callback start, Callback finish);

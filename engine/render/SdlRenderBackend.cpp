@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +73,11 @@ struct SdlRenderBackend::Impl {
     Stats stats;
     std::unordered_map<const Texture2D*, CachedTexture> textures;
     std::unordered_map<std::string, CachedText> texts;
+
+    // SDL's software renderer (2.26) reads outside the texture for a textured triangle whose doubled area
+    // times the texture's longer side passes about 2^29: such triangles are cut into smaller ones first.
+    bool software = false;
+    static constexpr double kSoftwareTriangleLimit = 268435456.0;  // 2^28, half the failing size
 
     // the batch being gathered
     SDL_Texture* batchTexture = nullptr;
@@ -176,10 +182,54 @@ struct SdlRenderBackend::Impl {
         batchTexture = t;
         batchClip = clip;
         size_t whole = tri.vertices.size() - tri.vertices.size() % 3;
-        for (size_t i = 0; i < whole; ++i) {
-            const RenderVertex& v = tri.vertices[i];
-            Vector2 p = box.ToOutput(v.position);
-            batch.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+        const int side = t && software ? std::max(tri.texture->width, tri.texture->height) : 0;
+        for (size_t i = 0; i < whole; i += 3) {
+            SDL_Vertex corner[3];
+            for (size_t k = 0; k < 3; ++k) {
+                const RenderVertex& v = tri.vertices[i + k];
+                Vector2 p = box.ToOutput(v.position);
+                corner[k] = SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}};
+            }
+            AddTriangle(corner[0], corner[1], corner[2], side);
+        }
+    }
+
+    /// Adds one triangle; with `side` (software renderer, textured) one too large for it is halved at its
+    /// longest edge until the pieces are small enough. Positions, colours and texture coordinates are
+    /// interpolated linearly, so the pieces draw what the whole would.
+    void AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int side, int depth = 0) {
+        const double doubledArea = std::abs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                            double(c.position.x - a.position.x) * (b.position.y - a.position.y));
+        if (side <= 0 || depth >= 16 || doubledArea * side < kSoftwareTriangleLimit) {
+            batch.push_back(a);
+            batch.push_back(b);
+            batch.push_back(c);
+            return;
+        }
+        auto length2 = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            const double dx = q.position.x - p.position.x, dy = q.position.y - p.position.y;
+            return dx * dx + dy * dy;
+        };
+        auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            auto half = [](Uint8 u, Uint8 v) { return static_cast<Uint8>((int(u) + int(v) + 1) / 2); };
+            return SDL_Vertex{SDL_FPoint{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                              SDL_Color{half(p.color.r, q.color.r), half(p.color.g, q.color.g),
+                                        half(p.color.b, q.color.b), half(p.color.a, q.color.a)},
+                              SDL_FPoint{(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+        };
+        const double ab = length2(a, b), bc = length2(b, c), ca = length2(c, a);
+        if (ab >= bc && ab >= ca) {
+            SDL_Vertex m = mid(a, b);
+            AddTriangle(a, m, c, side, depth + 1);
+            AddTriangle(m, b, c, side, depth + 1);
+        } else if (bc >= ca) {
+            SDL_Vertex m = mid(b, c);
+            AddTriangle(a, b, m, side, depth + 1);
+            AddTriangle(a, m, c, side, depth + 1);
+        } else {
+            SDL_Vertex m = mid(c, a);
+            AddTriangle(a, b, m, side, depth + 1);
+            AddTriangle(m, b, c, side, depth + 1);
         }
     }
 
@@ -388,6 +438,7 @@ std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
     if (!impl->surface) return fail(std::string("cannot create an offscreen surface: ") + SDL_GetError());
     impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
     if (!impl->renderer) return fail(std::string("cannot create a software renderer: ") + SDL_GetError());
+    impl->software = true;
     impl->box = Letterbox::Fit(width, height, width, height);
     return std::shared_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
 }
@@ -403,6 +454,8 @@ std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
         if (error) *error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info;
+    impl->software = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     return std::shared_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
 }
 

@@ -101,6 +101,9 @@ struct BoardFixture : ::testing::Test {
         savedResources = engine::Application::resourcesPath();
         engine::Application::SetResourcesPath((SourceDir() / "assets" / "Resources").string());
         GameDataBoot::EnsurePersistentObjects();
+        // Small test boards often have no move: without this the hint check would reshuffle them (tests of
+        // hints switch it back on).
+        Configure::instance()->showHint = false;
         h.Step();  // the loader takes the opened level on its first frame
     }
     ~BoardFixture() override {

@@ -89,6 +89,10 @@ bool LoopbackUpdateServer::Start() {
     return http_.Start();
 }
 
+void LoopbackUpdateServer::AlsoCheckAt(const std::string& path) {
+    http_.Reply(path, [this](const RecordedRequest& r) { return Answer(r); });
+}
+
 void LoopbackUpdateServer::Script(std::vector<CheckReply> replies) {
     for (const CheckReply& reply : replies)
         for (const OfferedPatch& patch : reply.patches)

@@ -53,6 +53,8 @@ public:
 
     /// The address to post checks to.
     std::string CheckUrl() const { return http_.Url("/CheckUpdate"); }
+    /// Answers checks posted to `path` too (the game-centre address form, "/api/update/check").
+    void AlsoCheckAt(const std::string& path);
     /// The patch address format of this server ("{0}" name, "{1}" version).
     std::string PatchBaseUrl() const { return http_.Url("/PatchDownload/{0}-{1}"); }
 

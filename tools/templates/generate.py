@@ -13,8 +13,17 @@ import json
 import os
 import sys
 
+# Templates of other owners, each in its own module: templates() gives resource path -> data, and an optional
+# play_canvas(add, canvas) adds objects under the Play scene's canvas before the in-level display, and an
+# optional popups() names the template of a board popup opener (opener name -> path; else the plain popup).
+import assist  # the booster bar and its purchase popup
 import fx  # floating scores, the flying reward and the chain lightning
 import tutorial  # the tutorial's steps and its controller
+import flow_scenes  # the splash and map scenes, the loading picture and the pre-level popup
+import endings  # the win, lose and final-lose popups and the bonus-time skip button
+import flow  # the target, completed and praise popups of the board
+
+PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow]
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
@@ -264,7 +273,9 @@ def play_scene():
                                      referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
                                 comp("GraphicRaycaster")],
                      transform={"type": "RectTransform"}))
-    tutorial.play_canvas(add, canvas)
+    for plugin in PLUGINS:
+        if hasattr(plugin, "play_canvas"):
+            plugin.play_canvas(add, canvas)
     display = "Canvas/UITop"
     have_display = os.path.exists(UITOP_TEMPLATE)
     if have_display:
@@ -293,8 +304,11 @@ def play_scene():
         board_fields[name] = {"ref": "Board/Popups/" + name}
     board = add(obj("Board", [comp("Board", **board_fields)]))
     popups = add(obj("Popups", parent=board))
+    popup_templates = {}
+    for plugin in PLUGINS:
+        popup_templates.update(getattr(plugin, "popups", dict)())
     for name in POPUPS:
-        add(obj(name, [comp("PopupOpener", popupPrefab=PLAIN_POPUP)], parent=popups))
+        add(obj(name, [comp("PopupOpener", popupPrefab=popup_templates.get(name, PLAIN_POPUP))], parent=popups))
     add(obj("JustForGetCamera", [comp("JustForGetCamera", mainCamera={"ref": "Main Camera"},
                                       uiCanvas={"ref": "Canvas"}, propMask={"ref": "Canvas/PropMask"},
                                       ThunderMask={"ref": "Canvas/ThunderMask"})]))
@@ -306,10 +320,13 @@ def play_scene():
 
 def everything():
     files = {}
-    for table in (pieces(), layers(), effects(), fx.templates(), tutorial.templates()):
+    for table in (pieces(), layers(), effects()) + tuple(plugin.templates() for plugin in PLUGINS):
         for path, data in table.items():
             files[os.path.join(RESOURCES, path + ".prefab.json")] = data
     files[os.path.join(SCENES, "Play.scene.json")] = play_scene()
+    for plugin in PLUGINS:
+        for name, data in getattr(plugin, "scenes", dict)().items():
+            files[os.path.join(SCENES, name + ".scene.json")] = data
     return files
 
 

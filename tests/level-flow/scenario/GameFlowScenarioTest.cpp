@@ -1,0 +1,391 @@
+// The game from the splash to the map, into a level and back, headless with the shipped scenes and every
+// library, every tap pressed through the input devices at the on-screen place of the real button:
+//
+// - the win road: the splash's tap and fade to the map, level 1's button and pre-level popup, play (five
+//   action points spent), the tutorial steps of level 1 letting only their swaps through, turns to the win,
+//   the win popup's stars one by one, next, and the map with level 2 opened and its popup open by itself;
+// - the lose road: moves run out, the out-of-moves popup, a keep for coins (the next costs 50 more), out of
+//   moves again, giving up, the final-lose popup, try again, and the same level's popup on the map.
+//
+// Screenshots of the splash, the map, the pre-level popup, the Play scene and the win and out-of-moves popups
+// are drawn offscreen, checked not to be blank and kept in the build tree (artefacts/screenshots).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SceneFlowFixture.h"
+#include "board/Board.h"
+#include "board/Item.h"
+#include "board/Node.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "game-data/config/Configure.h"
+#include "game-data/data/ItemKind.h"
+#include "game-data/level/LevelLoader.h"
+#include "game-data/progress/GameData.h"
+#include "game-data/services/GameServices.h"
+#include "level-flow/FinalLosePopup.h"
+#include "level-flow/Help.h"
+#include "level-flow/SkipSettlementBtn.h"
+#include "level-flow/UILevelPopup.h"
+#include "level-flow/UILosePopup.h"
+#include "level-flow/UITop.h"
+#include "level-flow/UIWinPopup.h"
+
+namespace sceneflow {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+
+constexpr int kWidth = 1080, kHeight = 1920;
+
+fs::path ScreenshotDir() {
+    const char* build = std::getenv("TESSEL_BINARY_DIR");
+    fs::path root = build && *build ? fs::path(build) : fs::canonical("/proc/self/exe").parent_path();
+    fs::path dir = root / "artefacts" / "screenshots";
+    fs::create_directories(dir);
+    return dir;
+}
+
+/// The first live component of type T under the scene's canvas (popups are made there), or null.
+template <class T>
+T* OnCanvas() {
+    GameObject* canvas = GameObject::Find("Canvas");
+    if (!canvas) return nullptr;
+    for (T* found : canvas->GetComponentsInChildren<T>(false)) return found;
+    return nullptr;
+}
+
+struct GameFlow : SceneFlow {
+    // ---- taps and drags through the input devices ----
+
+    /// Where `object` shows on the screen: the centre of its rectangle through its canvas, or its world
+    /// position through the main camera.
+    static engine::Vector2 ScreenOf(GameObject* object) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(object->transform());
+        auto* canvas = object->GetComponentInParent<engine::Canvas>();
+        if (rect && canvas) {
+            engine::Vector3 corners[4];
+            rect->GetWorldCorners(corners);
+            return canvas->rootCanvas()->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+        }
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(object->transform()->position());
+        return {s.x, s.y};
+    }
+    /// Presses and releases on the button at `path` (an object of the scene or of a popup).
+    void Tap(const std::string& path) {
+        GameObject* target = Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        ASSERT_TRUE(target->activeInHierarchy()) << path;
+        Tap(target);
+    }
+    void Tap(GameObject* target) {
+        engine::Vector2 at = ScreenOf(target);
+        ASSERT_TRUE(at.x > 0 && at.x < kWidth && at.y > 0 && at.y < kHeight)
+            << target->name << " is off the screen at " << at.x << ", " << at.y;
+        engine::InputDevice::MouseMove(at);
+        engine::InputDevice::MouseButton(0, true);
+        h.Step();
+        engine::InputDevice::MouseButton(0, false);
+        h.Step();
+    }
+
+    Board* board() const { return Board::Ins(); }
+    bool Settle() { return h.RunUntil([&] { return board() && board()->IsIdle(); }, 30); }
+
+    engine::Vector2 ScreenOfCell(int i, int j, float di = 0, float dj = 0) const {
+        engine::Vector3 world = board()->transform()->TransformPoint(
+            board()->NodeLocalPosition(i, j) + engine::Vector3(0.96f * dj, -0.96f * di, 0));
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    void Drag(int i, int j, int di, int dj) {
+        engine::InputDevice::MouseMove(ScreenOfCell(i, j));
+        engine::InputDevice::MouseButton(0, true);
+        h.Step();
+        for (int k = 1; k <= 3; ++k) {
+            engine::InputDevice::MouseMove(ScreenOfCell(i, j, 0.8f * di * k / 3, 0.8f * dj * k / 3));
+            h.Step();
+        }
+        engine::InputDevice::MouseButton(0, false);
+        h.Step();
+    }
+    int ColourAt(int i, int j) const {
+        const LevelLoader* loader = LevelLoader::instance();
+        if (i < 0 || j < 0 || i >= loader->row || j >= loader->column) return 0;
+        Node* n = board()->GetNode(i, j);
+        Item* p = n ? n->item.Get() : nullptr;
+        return p && p->Movable() && ItemKind::IsPlainCookie(p->type) ? p->color : 0;
+    }
+    /// A swap of two plain cookies that lines up three.
+    bool FindMatchingSwap(int& i0, int& j0, int& di, int& dj) const {
+        const int rows = LevelLoader::instance()->row, columns = LevelLoader::instance()->column;
+        auto colour = [&](int i, int j, int si, int sj, int ti, int tj) {
+            if (i == si && j == sj) return ColourAt(ti, tj);
+            if (i == ti && j == tj) return ColourAt(si, sj);
+            return ColourAt(i, j);
+        };
+        auto lines = [&](int i, int j, int si, int sj, int ti, int tj) {
+            int c = colour(i, j, si, sj, ti, tj);
+            if (c == 0) return false;
+            for (int axis = 0; axis < 2; ++axis) {
+                int ai = axis, aj = 1 - axis, n = 1;
+                for (int k = 1; colour(i + ai * k, j + aj * k, si, sj, ti, tj) == c; ++k) ++n;
+                for (int k = 1; colour(i - ai * k, j - aj * k, si, sj, ti, tj) == c; ++k) ++n;
+                if (n >= 3) return true;
+            }
+            return false;
+        };
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < columns; ++j)
+                for (int axis = 0; axis < 2; ++axis) {
+                    int ti = i + axis, tj = j + 1 - axis;
+                    if (!ColourAt(i, j) || !ColourAt(ti, tj)) continue;
+                    if (lines(i, j, i, j, ti, tj) || lines(ti, tj, i, j, ti, tj)) {
+                        i0 = i, j0 = j, di = axis, dj = 1 - axis;
+                        return true;
+                    }
+                }
+        return false;
+    }
+    /// One turn: some swap that makes a run, until the board waits again or a popup ends the level.
+    void PlayATurn() {
+        int i = 0, j = 0, di = 0, dj = 0;
+        ASSERT_TRUE(FindMatchingSwap(i, j, di, dj)) << "no swap left on the board";
+        int moves = board()->moveLeft;
+        Drag(i, j, di, dj);
+        ASSERT_TRUE(h.RunUntil([&] { return board()->moveLeft < moves; }, 2)) << "the swap was not played";
+        ASSERT_TRUE(h.RunUntil([&] { return board()->IsIdle() || board()->state != GAME_STATE::WAITING_USER_SWAP; },
+                               30));
+    }
+
+    // ---- screens ----
+
+    /// Draws the frame offscreen, keeps it as an artefact, and checks it is a picture: not one colour, and
+    /// some variety of colours.
+    void Screenshot(const std::string& name) {
+        SCOPED_TRACE("screenshot " + name);
+        std::string error;
+        auto shot = engine::SdlRenderBackend::CreateOffscreen(kWidth, kHeight, &error);
+        ASSERT_TRUE(shot) << error;
+        engine::RenderQueue queue;
+        engine::Renderer::BuildQueue(queue);
+        shot->Draw(queue);
+        fs::path file = ScreenshotDir() / (name + ".png");
+        ASSERT_TRUE(shot->SavePng(file.string(), &error)) << error;
+        std::map<uint32_t, int> colours;
+        int samples = 0;
+        for (int y = 5; y < kHeight; y += 24)
+            for (int x = 5; x < kWidth; x += 24, ++samples) colours[shot->ReadPixel(x, y) | 0xFF]++;
+        int commonest = 0;
+        for (const auto& entry : colours) commonest = std::max(commonest, entry.second);
+        EXPECT_GE(colours.size(), 12u) << file;
+        EXPECT_LT(commonest, samples * 9 / 10) << file << ": one colour fills the screen";
+    }
+
+    /// Boots from the splash and taps through to the map.
+    void ToTheMap() {
+        ASSERT_TRUE(h.LoadScene("Splash")) << h.log().Dump();
+        h.RunFor(0.5);
+        ASSERT_EQ(SceneName(), "Splash");
+        ASSERT_NE(GameData::Ins(), nullptr) << "the splash boots the game data";
+        Screenshot("splash");
+        Tap("Canvas/StartButton");
+        ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Map"; }, 3)) << "the tap fades to the map";
+        ASSERT_TRUE(h.RunUntil([&] { return !SceneTransition::isLoading; }, 3)) << "the fade ends";
+        h.RunFor(0.5);
+    }
+    UILevelPopup* LevelPopupShown() { return OnCanvas<UILevelPopup>(); }
+    static std::string LevelButton(int level) {
+        return "Canvas/Scroll View/Viewport/Content/Levels/Level " + std::to_string(level);
+    }
+    /// Taps a level's button on the map and waits for its pre-level popup.
+    UILevelPopup* OpenLevelFromTheMap(int level) {
+        Tap(LevelButton(level));
+        EXPECT_TRUE(h.RunUntil([&] { return LevelPopupShown() != nullptr; }, 2)) << "level " << level;
+        h.RunFor(0.4);  // the popup has opened
+        return LevelPopupShown();
+    }
+    /// The pre-level popup's play button, then the fade to the level and its opening.
+    void PlayFromThePopup(UILevelPopup* popup) {
+        Tap(popup->transform()->Find("PlayButton")->gameObject());
+        ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Play"; }, 3)) << "play fades to the level";
+        ASSERT_TRUE(h.RunUntil([&] { return !SceneTransition::isLoading; }, 3));
+        ASSERT_NE(board(), nullptr);
+        ASSERT_TRUE(Settle()) << "the level did not open";
+    }
+    std::string TutorialStep() const {
+        Help* help = Help::instance();
+        if (!help || !help->gameObject()->activeInHierarchy()) return "";
+        GameObject* step = help->current.Get();
+        return step && step->activeInHierarchy() ? step->name : "";
+    }
+};
+
+// ---- the win road ------------------------------------------------------------------------------------------
+
+TEST_F(GameFlow, FromTheSplashThroughLevelOneToTheMapWithLevelTwoOpened) {
+    ToTheMap();
+    Screenshot("map");
+    ASSERT_EQ(LevelPopupShown(), nullptr) << "no popup opens by itself on a first start";
+    int points = GameServices::ActionPoints().CurrentAP();
+
+    UILevelPopup* popup = OpenLevelFromTheMap(1);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->levelText->text, "1");
+    Screenshot("pre-level-popup");
+    PlayFromThePopup(popup);
+    EXPECT_EQ(GameServices::ActionPoints().CurrentAP(), points - 5) << "a level costs five action points";
+    EXPECT_EQ(LevelLoader::instance()->level, 1);
+    Screenshot("play");
+
+    // The tutorial of level 1: step 1 takes every touch, step 2 lets only its swap through.
+    ASSERT_EQ(TutorialStep(), "Level 1 Step 1");
+    int moves = board()->moveLeft;
+    Drag(1, 3, 1, 0);
+    h.RunFor(0.5);
+    EXPECT_EQ(board()->moveLeft, moves) << "step 1 lets no swap through";
+    Tap("Canvas/Help/Level 1 Step 1/Panel/Next");
+    ASSERT_EQ(TutorialStep(), "Level 1 Step 2");
+    Drag(1, 3, 0, 1);
+    h.RunFor(0.5);
+    EXPECT_EQ(board()->moveLeft, moves) << "step 2 refuses any swap but its own";
+    Drag(1, 3, 1, 0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(board()->moveLeft, moves - 1) << "the taught swap plays";
+    EXPECT_EQ(TutorialStep(), "Level 1 Step 3");
+
+    // Turns until the target is met; bonus time is skipped with its button.
+    PopupOpener* winOpener = dynamic_cast<PopupOpener*>(board()->winPopup.Get());
+    ASSERT_NE(winOpener, nullptr);
+    for (int frame = 0; frame < 6000 && !winOpener->InsPopup(); ++frame) {
+        SkipSettlementBtn* skip = SkipSettlementBtn::Ins();
+        if (skip && skip->jumpGameBtn->activeInHierarchy()) {
+            h.RunFor(0.3);
+            Tap(skip->jumpGameBtn.Get());
+        } else if (board()->state == GAME_STATE::WAITING_USER_SWAP && board()->IsIdle() && board()->moveLeft > 0) {
+            PlayATurn();
+            if (HasFatalFailure()) return;
+        } else {
+            h.Step();
+        }
+    }
+    ASSERT_NE(winOpener->InsPopup(), nullptr) << "level 1 was not won";
+    UIWinPopup* win = winOpener->InsPopup()->GetComponent<UIWinPopup>();
+    ASSERT_NE(win, nullptr);
+
+    // The stars show one by one, 0.3 s apart, from half a second after the popup opened.
+    h.Step();
+    int stars = win->_star;
+    ASSERT_GE(stars, 1) << "the target score earns a star";
+    std::vector<double> shownAt;
+    double opened = engine::Time::timeAsDouble();
+    for (int frame = 0; frame < 150 && static_cast<int>(shownAt.size()) < stars; ++frame) {
+        engine::Image* next = shownAt.size() == 0 ? win->star1.Get() : shownAt.size() == 1 ? win->star2.Get()
+                                                                                          : win->star3.Get();
+        if (next->gameObject()->activeSelf()) shownAt.push_back(engine::Time::timeAsDouble() - opened);
+        h.Step();
+    }
+    ASSERT_EQ(static_cast<int>(shownAt.size()), stars);
+    EXPECT_NEAR(shownAt[0], 0.5, 0.06);
+    for (size_t k = 1; k < shownAt.size(); ++k) EXPECT_NEAR(shownAt[k] - shownAt[k - 1], 0.3, 0.06);
+    ASSERT_TRUE(h.RunUntil([&] { return win->scoreText->text == std::to_string(board()->score); }, 3));
+    h.RunFor(0.5);
+    Screenshot("win-popup");
+    EXPECT_EQ(GameData::Ins()->GetLevelStar(1), stars);
+
+    int coins = GameData::Ins()->GetPlayerCoin();
+    Tap(win->transform()->Find("Btns/NextBtn")->gameObject());
+    ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Map"; }, 3)) << "next fades to the map";
+    EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), coins + 2);
+    EXPECT_EQ(GameData::Ins()->GetOpendedLevel(), 2);
+    ASSERT_TRUE(h.RunUntil([&] { return LevelPopupShown() != nullptr; }, 3)) << "level 2's popup opens by itself";
+    h.Step();
+    EXPECT_EQ(LevelPopupShown()->levelText->text, "2");
+    EXPECT_EQ(Configure::instance()->autoPopup, 0);
+    EXPECT_EQ(h.log().ErrorCount(), 0) << h.log().Dump();
+}
+
+// ---- the lose road -----------------------------------------------------------------------------------------
+
+TEST_F(GameFlow, OutOfMovesKeepForCoinsThenGiveUpAndTryAgain) {
+    constexpr int kLevel = 6;  // a level without a tutorial
+    ToTheMap();
+    GameData::Ins()->SaveOpendedLevel(kLevel);
+    GameData::Ins()->SetAmount(RewardType::PlayCoin, 900 + 950 + 30);
+    // The map shows the opened level once it is built again.
+    ASSERT_TRUE(h.LoadScene("Map"));
+    h.RunFor(0.5);
+    UILevelPopup* popup = OpenLevelFromTheMap(kLevel);
+    ASSERT_NE(popup, nullptr);
+    PlayFromThePopup(popup);
+    ASSERT_EQ(LevelLoader::instance()->level, kLevel);
+    ASSERT_EQ(TutorialStep(), "");
+
+    // Two moves left: both played, the moves run out with the targets still open.
+    board()->moveLeft = 2;
+    UITop::Ins()->moves = 2;
+    auto loseShown = [] { return OnCanvas<UILosePopup>(); };
+    for (int turn = 0; turn < 2; ++turn) {
+        PlayATurn();
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return loseShown() != nullptr; }, 5)) << "the out-of-moves popup opens";
+    ASSERT_FALSE(board()->IsLevelCompleted());
+    h.RunFor(0.5);
+    UILosePopup* lose = loseShown();
+    EXPECT_EQ(lose->keepCost->text, "900");
+    EXPECT_FALSE(lose->rainbow->activeSelf());
+    Screenshot("lose-popup");
+
+    Tap(lose->transform()->Find("KeepBtn")->gameObject());
+    EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 950 + 30);
+    EXPECT_EQ(board()->moveLeft, 5);
+    EXPECT_EQ(board()->state, GAME_STATE::WAITING_USER_SWAP);
+    ASSERT_TRUE(h.RunUntil([&] { return loseShown() == nullptr; }, 1)) << "the popup closes";
+    ASSERT_TRUE(Settle());
+
+    // The five moves, played to the end: out of moves again.
+    for (int turn = 0; turn < 5 && !loseShown(); ++turn) {
+        PlayATurn();
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return loseShown() != nullptr; }, 5)) << "out of moves again";
+    h.RunFor(0.5);
+    lose = loseShown();
+    EXPECT_EQ(lose->keepCost->text, "950") << "the second keep costs 50 more";
+    EXPECT_TRUE(lose->rainbow->activeSelf()) << "and adds a rainbow";
+
+    // Giving up: the final-lose popup half a second after the close.
+    Tap(lose->transform()->Find("Close")->gameObject());
+    ASSERT_TRUE(h.RunUntil([&] { return OnCanvas<FinalLosePopup>() != nullptr; }, 2));
+    EXPECT_EQ(loseShown(), nullptr);
+    h.RunFor(1.2);
+    FinalLosePopup* finalLose = OnCanvas<FinalLosePopup>();
+    EXPECT_EQ(finalLose->ScoreText->text, std::to_string(board()->score));
+    EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 950 + 30) << "giving up costs nothing";
+
+    Tap(finalLose->transform()->Find("Btns/TryBtn")->gameObject());
+    ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Map"; }, 3)) << "try again fades to the map";
+    ASSERT_TRUE(h.RunUntil([&] { return LevelPopupShown() != nullptr; }, 3)) << "the level's popup opens again";
+    h.Step();
+    EXPECT_EQ(LevelPopupShown()->levelText->text, std::to_string(kLevel));
+    EXPECT_EQ(GameData::Ins()->GetOpendedLevel(), kLevel) << "a lost level opens nothing";
+    EXPECT_EQ(h.log().ErrorCount(), 0) << h.log().Dump();
+}
+
+}  // namespace
+}  // namespace sceneflow
