@@ -86,8 +86,8 @@ std::string UpdateManager::PatchUrl(const std::string& base, const std::string& 
 
 IUpdateListener* UpdateManager::Listener() const {
     if (!listener_) return nullptr;
-    if (listenerIsObject_ &&
-        engine::ObjectRegistry::Resolve(listenerObject_) != dynamic_cast<engine::Object*>(listener_))
+    // Ask the registry by id only: the listener itself may already be freed, so it must not be touched.
+    if (listenerIsObject_ && engine::ObjectRegistry::Resolve(listenerObject_) == nullptr)
         return nullptr;  // its object was destroyed
     return listener_;
 }
