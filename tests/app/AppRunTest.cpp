@@ -62,7 +62,9 @@ protected:
 };
 
 TEST_F(App, OpensAWindowUnderAVirtualDisplay) {
-    if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!Have("xvfb-run"))
+        GTEST_SKIP()
+            << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
     // SDL's X11 driver loads and unloads the X and session-bus libraries, which keep a few hundred bytes
     // to the end; the leak check would report those system libraries, not us, so it is off for this run.
     Outcome r =

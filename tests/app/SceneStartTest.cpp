@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct RunResult {
     int status = -1;
     std::string out, err;
 };
@@ -33,11 +33,11 @@ protected:
         fs::remove_all(dir, ec);
     }
     /// Runs the binary headless with `args`, in a fresh data directory, without a display.
-    Run Headless(const std::string& args) {
+    RunResult Headless(const std::string& args) {
         std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TESSEL_MATCH_BINARY) +
                           "' --headless --data-dir '" + (dir / "data").string() + "' " + args + " >'" +
                           (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-        Run r;
+        RunResult r;
         int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         r.out = Slurp(dir / "out");
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(SceneStart, FromTheSplashTheBootPlaysOfflineAndTheRunEnds) {
-    Run r = Headless("--frames 180");
+    RunResult r = Headless("--frames 180");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string log = r.out + r.err;
     EXPECT_NE(log.find("Update check unavailable"), std::string::npos) << log;
@@ -63,7 +63,8 @@ TEST_F(SceneStart, EachStartSceneIsDrawn) {
     for (const char* scene : {"Splash", "Map", "Play"}) {
         SCOPED_TRACE(scene);
         fs::path shot = dir / (std::string(scene) + ".png");
-        Run r = Headless(std::string("--scene ") + scene + " --frames 20 --screenshot '" + shot.string() + "'");
+        RunResult r =
+            Headless(std::string("--scene ") + scene + " --frames 20 --screenshot '" + shot.string() + "'");
         ASSERT_EQ(r.status, 0) << r.err;
         std::string png = Slurp(shot);
         ASSERT_GT(png.size(), 1000u);
@@ -73,7 +74,7 @@ TEST_F(SceneStart, EachStartSceneIsDrawn) {
 }
 
 TEST_F(SceneStart, AnUnknownSceneIsABadValue) {
-    Run r = Headless("--scene Nowhere --frames 1");
+    RunResult r = Headless("--scene Nowhere --frames 1");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("Nowhere"), std::string::npos) << r.err;
 }

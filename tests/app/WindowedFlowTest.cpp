@@ -43,8 +43,9 @@ protected:
         fs::remove_all(dir, ec);
     }
     Outcome Start(const std::string& prefix, const std::string& args) {
-        std::string cmd = prefix + " " + Quote(TESSEL_MATCH_BINARY) + " --data-dir " + Quote((dir / "data").string()) +
-                          " " + args + " >/dev/null 2>" + Quote((dir / "err").string());
+        std::string cmd = prefix + " " + Quote(TESSEL_MATCH_BINARY) + " --data-dir " +
+                          Quote((dir / "data").string()) + " " + args + " >/dev/null 2>" +
+                          Quote((dir / "err").string());
         Outcome r;
         int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -56,11 +57,14 @@ protected:
 };
 
 TEST_F(WindowedFlow, TheWindowOpensOnTheSplashAndATapReachesTheMap) {
-    if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!Have("xvfb-run"))
+        GTEST_SKIP()
+            << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
     // The X libraries keep a few hundred bytes to the end (see AppRunTest): no leak check for this run.
-    Outcome r = Start("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" TESSEL_TAPS='3@0.5,0.5' "
-                  "xvfb-run -a -s '-screen 0 1280x1024x24'",
-                  "--frames 480");
+    Outcome r = Start(
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" TESSEL_TAPS='3@0.5,0.5' "
+        "xvfb-run -a -s '-screen 0 1280x1024x24'",
+        "--frames 480");
     ASSERT_EQ(r.status, 0) << r.err;
     size_t splash = r.err.find("[App] scene Splash");
     size_t tap = r.err.find("[App] tap at");
@@ -80,14 +84,16 @@ class BadTapScript : public WindowedFlow, public ::testing::WithParamInterface<B
 
 TEST_P(BadTapScript, StopsTheRunAndSaysWhy) {
     Outcome r = Start(std::string("env -u DISPLAY -u WAYLAND_DISPLAY TESSEL_TAPS=") + Quote(GetParam().value),
-                  "--headless --frames 1");
+                      "--headless --frames 1");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("TESSEL_TAPS"), std::string::npos) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadTapScript,
-                         ::testing::Values(BadScript{"NotATap", "soon"}, BadScript{"OffTheScreen", "1@1.5,0.5"},
-                                           BadScript{"NoComma", "1@0.5"}, BadScript{"BackInTime", "2@0.5,0.5 1@0.5,0.5"},
+                         ::testing::Values(BadScript{"NotATap", "soon"},
+                                           BadScript{"OffTheScreen", "1@1.5,0.5"},
+                                           BadScript{"NoComma", "1@0.5"},
+                                           BadScript{"BackInTime", "2@0.5,0.5 1@0.5,0.5"},
                                            BadScript{"NotANumber", "1@x,0.5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

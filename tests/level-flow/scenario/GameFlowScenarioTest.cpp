@@ -39,6 +39,7 @@
 #include "level-flow/FinalLosePopup.h"
 #include "level-flow/Help.h"
 #include "level-flow/SkipSettlementBtn.h"
+#include "level-flow/UILevel.h"
 #include "level-flow/UILevelPopup.h"
 #include "level-flow/UILosePopup.h"
 #include "level-flow/UITop.h"
@@ -54,7 +55,7 @@ constexpr int kWidth = 1080, kHeight = 1920;
 
 fs::path ScreenshotDir() {
     const char* build = std::getenv("TESSEL_BINARY_DIR");
-    fs::path root = build && *build ? fs::path(build) : fs::canonical("/proc/self/exe").parent_path();
+    fs::path root = build && *build ? fs::path(build) : fs::path(TESSEL_BINARY_DIR_BUILT);
     fs::path dir = root / "artefacts" / "screenshots";
     fs::create_directories(dir);
     return dir;
@@ -104,7 +105,9 @@ struct GameFlow : SceneFlow {
     }
 
     Board* board() const { return Board::Ins(); }
-    bool Settle() { return h.RunUntil([&] { return board() && board()->IsIdle(); }, 30); }
+    bool Settle() {
+        return h.RunUntil([&] { return board() && board()->IsIdle(); }, 30);
+    }
 
     engine::Vector2 ScreenOfCell(int i, int j, float di = 0, float dj = 0) const {
         engine::Vector3 world = board()->transform()->TransformPoint(
@@ -168,8 +171,8 @@ struct GameFlow : SceneFlow {
         int moves = board()->moveLeft;
         Drag(i, j, di, dj);
         ASSERT_TRUE(h.RunUntil([&] { return board()->moveLeft < moves; }, 2)) << "the swap was not played";
-        ASSERT_TRUE(h.RunUntil([&] { return board()->IsIdle() || board()->state != GAME_STATE::WAITING_USER_SWAP; },
-                               30));
+        ASSERT_TRUE(h.RunUntil(
+            [&] { return board()->IsIdle() || board()->state != GAME_STATE::WAITING_USER_SWAP; }, 30));
     }
 
     // ---- screens ----
@@ -209,6 +212,13 @@ struct GameFlow : SceneFlow {
         h.RunFor(0.5);
     }
     UILevelPopup* LevelPopupShown() { return OnCanvas<UILevelPopup>(); }
+    /// The state the map's button of `level` shows.
+    MAP_LEVEL_STATUS StatusOnTheMap(int level) {
+        GameObject* button = Find(LevelButton(level));
+        UILevel* shown = button ? button->GetComponent<UILevel>() : nullptr;
+        EXPECT_NE(shown, nullptr) << "level " << level;
+        return shown ? shown->status : MAP_LEVEL_STATUS::LOCKED;
+    }
     static std::string LevelButton(int level) {
         return "Canvas/Scroll View/Viewport/Content/Levels/Level " + std::to_string(level);
     }
@@ -235,7 +245,8 @@ struct GameFlow : SceneFlow {
     }
 };
 
-// ---- the win road ------------------------------------------------------------------------------------------
+// ---- the win road
+// ------------------------------------------------------------------------------------------
 
 TEST_F(GameFlow, FromTheSplashThroughLevelOneToTheMapWithLevelTwoOpened) {
     ToTheMap();
@@ -276,7 +287,8 @@ TEST_F(GameFlow, FromTheSplashThroughLevelOneToTheMapWithLevelTwoOpened) {
         if (skip && skip->jumpGameBtn->activeInHierarchy()) {
             h.RunFor(0.3);
             Tap(skip->jumpGameBtn.Get());
-        } else if (board()->state == GAME_STATE::WAITING_USER_SWAP && board()->IsIdle() && board()->moveLeft > 0) {
+        } else if (board()->state == GAME_STATE::WAITING_USER_SWAP && board()->IsIdle() &&
+                   board()->moveLeft > 0) {
             PlayATurn();
             if (HasFatalFailure()) return;
         } else {
@@ -294,8 +306,9 @@ TEST_F(GameFlow, FromTheSplashThroughLevelOneToTheMapWithLevelTwoOpened) {
     std::vector<double> shownAt;
     double opened = engine::Time::timeAsDouble();
     for (int frame = 0; frame < 150 && static_cast<int>(shownAt.size()) < stars; ++frame) {
-        engine::Image* next = shownAt.size() == 0 ? win->star1.Get() : shownAt.size() == 1 ? win->star2.Get()
-                                                                                          : win->star3.Get();
+        engine::Image* next = shownAt.size() == 0   ? win->star1.Get()
+                              : shownAt.size() == 1 ? win->star2.Get()
+                                                    : win->star3.Get();
         if (next->gameObject()->activeSelf()) shownAt.push_back(engine::Time::timeAsDouble() - opened);
         h.Step();
     }
@@ -312,14 +325,20 @@ TEST_F(GameFlow, FromTheSplashThroughLevelOneToTheMapWithLevelTwoOpened) {
     ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Map"; }, 3)) << "next fades to the map";
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), coins + 2);
     EXPECT_EQ(GameData::Ins()->GetOpendedLevel(), 2);
-    ASSERT_TRUE(h.RunUntil([&] { return LevelPopupShown() != nullptr; }, 3)) << "level 2's popup opens by itself";
+    ASSERT_TRUE(h.RunUntil([&] { return !SceneTransition::isLoading; }, 3));
+    EXPECT_EQ(StatusOnTheMap(1), MAP_LEVEL_STATUS::OPENED);
+    EXPECT_EQ(StatusOnTheMap(2), MAP_LEVEL_STATUS::CURRENT) << "the map shows level 2 opened";
+    EXPECT_EQ(StatusOnTheMap(3), MAP_LEVEL_STATUS::LOCKED);
+    ASSERT_TRUE(h.RunUntil([&] { return LevelPopupShown() != nullptr; }, 3))
+        << "level 2's popup opens by itself";
     h.Step();
     EXPECT_EQ(LevelPopupShown()->levelText->text, "2");
     EXPECT_EQ(Configure::instance()->autoPopup, 0);
     EXPECT_EQ(h.log().ErrorCount(), 0) << h.log().Dump();
 }
 
-// ---- the lose road -----------------------------------------------------------------------------------------
+// ---- the lose road
+// -----------------------------------------------------------------------------------------
 
 TEST_F(GameFlow, OutOfMovesKeepForCoinsThenGiveUpAndTryAgain) {
     constexpr int kLevel = 6;  // a level without a tutorial
@@ -380,7 +399,8 @@ TEST_F(GameFlow, OutOfMovesKeepForCoinsThenGiveUpAndTryAgain) {
 
     Tap(finalLose->transform()->Find("Btns/TryBtn")->gameObject());
     ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Map"; }, 3)) << "try again fades to the map";
-    ASSERT_TRUE(h.RunUntil([&] { return LevelPopupShown() != nullptr; }, 3)) << "the level's popup opens again";
+    ASSERT_TRUE(h.RunUntil([&] { return LevelPopupShown() != nullptr; }, 3))
+        << "the level's popup opens again";
     h.Step();
     EXPECT_EQ(LevelPopupShown()->levelText->text, std::to_string(kLevel));
     EXPECT_EQ(GameData::Ins()->GetOpendedLevel(), kLevel) << "a lost level opens nothing";
