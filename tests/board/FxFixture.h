@@ -30,6 +30,11 @@ public:
     void RainbowExplodeAudio() override { plays["RainbowExplode"] += 1; }
     void ThunderGenerateAudio() override { plays["ThunderGenerate"] += 1; }
     void CageExplodeAudio() override { plays["CageExplode"] += 1; }
+    void MarshmallowExplodeAudio() override { plays["MarshmallowExplode"] += 1; }
+    void ChocolateExplodeAudio() override { plays["ChocolateExplode"] += 1; }
+    void RockCandyExplodeAudio() override { plays["RockCandyExplode"] += 1; }
+    void GingerbreadExplodeAudio() override { plays["GingerbreadExplode"] += 1; }
+    void CollectibleExplodeAudio() override { plays["CollectibleExplode"] += 1; }
 };
 
 struct FxFixture : BoardFixture {

@@ -8,6 +8,7 @@
 #include "board/services/IUVChainLightning.h"
 #include "engine/core/World.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game-data/data/ItemKind.h"
 #include "tests/board/FxFixture.h"
 
 using namespace boardtest;
@@ -374,4 +375,160 @@ TEST_F(Combo, AWinStoppingTheTasksLeavesNoHoldBehind) {
     ASSERT_TRUE(StepUntil([&] { return board->destroyingTasks > 0; }, 2));
     board->StopAllCoroutines();
     EXPECT_EQ(board->destroyingTasks, 0);
+}
+
+// ---- what the pairs count and grow
+
+TEST_F(Combo, EachBreakerPairCountsItsPiecesAsWhatTheyBecame) {
+    // The board's pattern holds no yellow: only a special of the pair that became a plain cookie counts for
+    // the yellow cookies. A line breaker that gave its blast to the other still counts as a breaker.
+    struct Case {
+        const char* name;
+        const char* swiped;
+        const char* other;
+        std::string targets[3];
+        int left[3];
+    };
+    const std::vector<Case> cases = {
+        {"row and column", "yellow_row_breaker", "yellow_column_breaker", {"6,5", "2,5,6", "7,5"}, {3, 5, 5}},
+        {"row and X", "yellow_row_breaker", "yellow_x_breaker", {"6,5", "2,5,6", "8,5"}, {4, 4, 5}},
+        {"bomb and X", "yellow_bomb_breaker", "yellow_x_breaker", {"7,5", "2,5,6", "8,5"}, {4, 4, 5}},
+        {"X and bomb", "yellow_x_breaker", "yellow_bomb_breaker", {"8,5", "2,5,6", "7,5"}, {4, 4, 5}},
+        {"row and bomb", "yellow_row_breaker", "yellow_bomb_breaker", {"6,5", "2,5,6", "7,5"}, {4, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelSpec spec;
+        for (int k = 0; k < 3; ++k) spec.targets[k] = c.targets[k];
+        BuildPicture(kPair, {{"S", c.swiped}, {"O", c.other}}, spec);
+        Drag(2, 2, 0, 1);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(board->target1Left, c.left[0]);
+        EXPECT_EQ(board->target2Left, c.left[1]);
+        EXPECT_EQ(board->target3Left, c.left[2]);
+        engine::DestroyImmediate(board->gameObject());
+        engine::DestroyImmediate(holder->gameObject());
+    }
+}
+
+TEST_F(Combo, APairWithGrassUnderEitherPieceGrowsGrassWhereverItDestroys) {
+    // The grass stands under S before the swap, so under O after it: the blast comes from S, which stands on
+    // bare ground.
+    struct Case {
+        const char* name;
+        const char* swiped;
+        const char* other;
+        std::vector<std::string> grass;  // g: grass once the pair's pieces are gone
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"row and column", "yellow_row_breaker", "yellow_column_breaker",
+         {". . . g . .",
+          ". . . g . .",
+          "g g g g g g",
+          ". . . g . .",
+          ". . . g . ."}},
+        {"two bombs", "yellow_bomb_breaker", "yellow_bomb_breaker",
+         {". . . . . .",
+          ". g g g g .",
+          ". g g g g .",
+          ". g g g g .",
+          ". . . . . ."}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelSpec spec{.grass = {". . . . . .", ". . . . . .", ". . grass . . .", ". . . . . .", ". . . . . ."}};
+        BuildPicture(kPair, {{"S", c.swiped}, {"O", c.other}}, spec);
+        ASSERT_TRUE(SwapAndExplode(*this));
+        for (int i = 0; i < 5; ++i) {
+            std::vector<std::string> cells = Tokens(c.grass[static_cast<size_t>(i)]);
+            for (int j = 0; j < 6; ++j)
+                EXPECT_EQ(Cell(i, j)->grass.IsValid(), cells[static_cast<size_t>(j)] == "g")
+                    << "cell " << i << "," << j;
+        }
+        ASSERT_TRUE(Settle());
+        engine::DestroyImmediate(board->gameObject());
+        engine::DestroyImmediate(holder->gameObject());
+    }
+
+    // A rainbow and a cookie: the grass reaches every piece of the colour.
+    LevelSpec spec{.grass = {". . . . . .", ". . . . . .", ". . grass . . .", ". . . . . .", ". . . . . ."}};
+    BuildPicture(kPair, {{"S", "rainbow"}}, spec);
+    int colour = Piece(2, 3)->color;
+    std::vector<std::pair<int, int>> ofColour;
+    for (auto& [cell, piece] : Snapshot())
+        if (piece->color == colour) ofColour.push_back(cell);
+    Drag(2, 2, 0, 1);
+    bool listed = false;
+    ASSERT_TRUE(StepUntil([&] { return listed && board->sameColorList.empty(); }, 5,
+                          [&] { listed = listed || !board->sameColorList.empty(); }));
+    for (auto [i, j] : ofColour) EXPECT_TRUE(Cell(i, j)->grass.IsValid()) << "cell " << i << "," << j;
+    EXPECT_TRUE(Cell(2, 3)->grass.IsValid()) << "where the rainbow went";
+}
+
+// ---- the rainbow and a breaker
+
+TEST_F(Combo, ARainbowTurnsTheColourIntoItsPartnersKindWhicheverOfThemIsSwiped) {
+    struct Case {
+        const char* swiped;
+        const char* other;
+        bool (*family)(ITEM_TYPE);
+    };
+    auto line = [](ITEM_TYPE t) { return ItemKind::IsRowBreaker(t) || ItemKind::IsColumnBreaker(t); };
+    auto x = [](ITEM_TYPE t) { return ItemKind::IsXBreaker(t); };
+    for (const Case& c : std::vector<Case>{
+             {"rainbow", "purple_row_breaker", line},
+             {"rainbow", "purple_column_breaker", line},
+             {"rainbow", "purple_x_breaker", x},
+             {"purple_x_breaker", "rainbow", x},
+             {"purple_column_breaker", "rainbow", line},
+         }) {
+        SCOPED_TRACE(::testing::Message() << c.swiped << " onto " << c.other);
+        BuildPicture(kPair, {{"S", c.swiped}, {"O", c.other}});
+        const int purple = 4;
+        std::vector<std::pair<int, int>> cells;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 6; ++j)
+                if (Piece(i, j)->IsCookie() && Piece(i, j)->color == purple) cells.push_back({i, j});
+        ASSERT_EQ(cells.size(), 5u);
+        audio.plays.clear();
+        Drag(2, 2, 0, 1);
+        std::vector<ITEM_TYPE> became(cells.size(), ITEM_TYPE::NONE);
+        ASSERT_TRUE(StepUntil([&] { return became.back() != ITEM_TYPE::NONE; }, 3,
+                              [&] {
+                                  for (size_t k = 0; k < cells.size(); ++k) {
+                                      Item* p = Piece(cells[k].first, cells[k].second);
+                                      if (became[k] == ITEM_TYPE::NONE && p && !p->IsCookie())
+                                          became[k] = p->type;
+                                  }
+                              }));
+        for (size_t k = 0; k < cells.size(); ++k) {
+            EXPECT_TRUE(c.family(became[k])) << "cell " << cells[k].first << "," << cells[k].second;
+            EXPECT_EQ(ItemKind::ColorOf(became[k]), purple);
+        }
+        EXPECT_EQ(audio.Count("ThunderGenerate"), 5);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(board->state, GAME_STATE::WAITING_USER_SWAP);
+        engine::DestroyImmediate(board->gameObject());
+        engine::DestroyImmediate(holder->gameObject());
+    }
+}
+
+TEST_F(Combo, ACookieSwipedOntoARainbowClearsTheCookiesColour) {
+    BuildPicture(kPair, {{"O", "rainbow"}});
+    engine::Ref<Item> rainbow = Piece(2, 3);
+    int colour = Piece(2, 2)->color;
+    std::vector<engine::Ref<Item>> ofColour, others;
+    for (auto& [cell, piece] : Snapshot()) {
+        if (piece == rainbow) continue;
+        (piece->color == colour ? ofColour : others).push_back(piece);
+    }
+    Drag(2, 2, 0, 1);
+    bool listed = false;
+    ASSERT_TRUE(StepUntil([&] { return listed && board->sameColorList.empty(); }, 5,
+                          [&] { listed = listed || !board->sameColorList.empty(); }));
+    for (auto& piece : ofColour) EXPECT_TRUE(Gone(piece));
+    for (auto& piece : others) EXPECT_FALSE(Gone(piece));
+    EXPECT_TRUE(Gone(rainbow));
 }

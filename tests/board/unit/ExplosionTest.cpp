@@ -1,9 +1,12 @@
 // The areas the specials clear, at the board's edges and around holes, with their sounds, stripes and the
 // bomb's camera shake; a rainbow in an area clears one colour of the level, once.
 
+#include <cmath>
 #include <set>
 
+#include "engine/world/EffectPool.h"
 #include "game-data/data/ItemKind.h"
+#include "game-data/paths/PrefabPath.h"
 #include "tests/board/FxFixture.h"
 
 using namespace boardtest;
@@ -120,6 +123,36 @@ const std::vector<AreaCase>& AreaCases() {
           ". x x x . .",
           "x . x . # .",
           ". . # . . x",
+          ". . x . . ."}},
+        {"X at the bottom left corner", "yellow_x_breaker", BREAKER_EFFECT::NORMAL, 1, 0, 2,
+         {". . . . x .",
+          ". . . x . .",
+          ". . x . . .",
+          ". x . . . .",
+          "B . . . . ."}},
+        {"big row in the middle across holes", "yellow_row_breaker", BREAKER_EFFECT::BIG_ROW_BREAKER, 1, 0, 1,
+         {". . . . . .",
+          "x x # x x x",
+          "x x B x # x",
+          "# x x x x x",
+          ". . . . . ."}},
+        {"big column through holes", "yellow_column_breaker", BREAKER_EFFECT::BIG_COLUMN_BREAKER, 1, 0, 1,
+         {". . x # x .",
+          ". . # x x .",
+          ". . x B x .",
+          ". . x x # .",
+          ". . x # x ."}},
+        {"cross at the bottom left corner past holes", "yellow_row_breaker", BREAKER_EFFECT::CROSS, 1, 0, 2,
+         {"x . . . . .",
+          "# . . . . .",
+          "x . . . . .",
+          "x . . . . .",
+          "B x x # x x"}},
+        {"bomb and X at the left edge beside a hole", "yellow_bomb_breaker", BREAKER_EFFECT::BOMB_X_BREAKER, 1, 1, 2,
+         {". . # . . .",
+          "x x . . . .",
+          "B x . . . .",
+          "x x . . . .",
           ". . x . . ."}},
     };
     // clang-format on
@@ -238,4 +271,88 @@ TEST_F(Explosion, NoColourClearsNothing) {
     EXPECT_EQ(board->destroyingTasks, 0);
     h.RunFor(1.0);
     for (int j : {0, 2, 4}) EXPECT_NE(Piece(0, j), nullptr) << j;
+}
+
+TEST_F(Explosion, StripesLieAlongTheLinesTheyClearInFrontOfThePiece) {
+    // A stripe template is drawn upright; its turn decides which way it lies: | - / or \.
+    auto lie = [](engine::Transform* t) {
+        engine::Vector3 along = t->rotation() * engine::Vector3{0, 1, 0};
+        if (std::abs(along.x) < 0.1f) return std::string("|");
+        if (std::abs(along.y) < 0.1f) return std::string("-");
+        return std::string(along.x * along.y > 0 ? "/" : "\\");
+    };
+    struct Case {
+        const char* special;
+        BREAKER_EFFECT effect;
+        std::multiset<std::string> stripes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"yellow_row_breaker", BREAKER_EFFECT::NORMAL, {"-"}},
+             {"yellow_column_breaker", BREAKER_EFFECT::NORMAL, {"|"}},
+             {"yellow_x_breaker", BREAKER_EFFECT::NORMAL, {"/", "\\"}},
+             {"yellow_row_breaker", BREAKER_EFFECT::BIG_ROW_BREAKER, {"-"}},
+             {"yellow_column_breaker", BREAKER_EFFECT::BIG_COLUMN_BREAKER, {"|"}},
+             {"yellow_row_breaker", BREAKER_EFFECT::CROSS, {"|", "-"}},
+             {"yellow_bomb_breaker", BREAKER_EFFECT::BOMB_X_BREAKER, {"/", "\\"}},
+             {"yellow_row_breaker", BREAKER_EFFECT::CROSS_X_BREAKER, {"|", "-", "/", "\\"}},
+         }) {
+        SCOPED_TRACE(::testing::Message() << c.special << " effect " << static_cast<int>(c.effect));
+        std::vector<std::string> picture = {". . . . .", ". . . . .", ". . B . .", ". . . . .", ". . . . ."};
+        BuildPicture(picture, {{"B", c.special}});
+        Item* special = Piece(2, 2);
+        special->effect = c.effect;
+        engine::Vector3 at = special->transform()->position();
+        special->Destroy(false, false);
+        h.Step(3);
+        std::multiset<std::string> seen;
+        for (engine::GameObject* root : engine::World::Current().Roots()) {
+            if (root->name.find("StripeAnim") == std::string::npos) continue;
+            engine::Vector3 p = root->transform()->position();
+            EXPECT_NEAR(p.x, at.x, 1e-4f);
+            EXPECT_NEAR(p.y, at.y, 1e-4f);
+            EXPECT_FLOAT_EQ(p.z, -12) << "in front of the board";
+            seen.insert(lie(root->transform()));
+        }
+        EXPECT_EQ(seen, c.stripes);
+        h.RunFor(1.2);
+        engine::DestroyImmediate(board->gameObject());
+        engine::DestroyImmediate(holder->gameObject());
+    }
+}
+
+TEST_F(Explosion, EachPlainKindPlaysItsOwnSoundAndShowsItsOwnEffect) {
+    const auto red = ItemColor::Red;
+    struct Case {
+        const char* piece;
+        const char* sound;
+        std::string effect;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"r", "CookieCrush", PrefabPath::CookieExplosion(red)},
+        {"red_gingerbread", "GingerbreadExplode", PrefabPath::CookieExplosion(red)},
+        {"marshmallow", "MarshmallowExplode", PrefabPath::MarshmallowExplosion()},
+        {"pollution", "MarshmallowExplode", PrefabPath::MarshmallowExplosion()},
+        {"chocolate_1", "ChocolateExplode", PrefabPath::ChocolateExplosion()},
+        {"red_rock_candy", "RockCandyExplode", PrefabPath::CookieExplosion(red)},
+        {"collectible_1", "CollectibleExplode", ""},
+        {"rainbow", "RainbowExplode", PrefabPath::RainbowExplosion()},
+    };
+    std::set<std::string> effects;
+    for (const Case& c : cases)
+        if (!c.effect.empty()) effects.insert(c.effect);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        engine::EffectPool::Shared().Clear();
+        BuildPicture({"B"}, {{"B", c.piece}});
+        audio.plays.clear();
+        Piece(0, 0)->Destroy(true, false);  // forced: a collectible leaves only so
+        h.Step(3);
+        EXPECT_EQ(audio.plays, (std::map<std::string, int>{{c.sound, 1}}));
+        for (const std::string& effect : effects)
+            EXPECT_EQ(engine::EffectPool::Shared().CountOf(effect), effect == c.effect ? 1 : 0) << effect;
+        EXPECT_TRUE(board->sameColorList.empty()) << "a rainbow on its own clears no colour";
+        h.RunFor(0.5);
+        engine::DestroyImmediate(board->gameObject());
+        engine::DestroyImmediate(holder->gameObject());
+    }
 }

@@ -570,3 +570,23 @@ TEST_F(LevelEnd, TargetsMetInTheBlockersTurnEndTheLevelWithoutAnotherMove) {
     EXPECT_GE(GameData::Ins()->GetLevelStar(6), 0);
     EXPECT_EQ(GameData::Ins()->GetOpendedLevel(), 7);
 }
+
+TEST_F(LevelEnd, ARainbowSetOffInBonusTimeFirstClearsAColourOfTheLevelsDraw) {
+    // Green is the only colour the level draws; the ceiling lets nothing in, and two blues and two oranges
+    // can make no run.
+    LevelSpec spec{.items = {Ceiling(4), "R g b o", "g o g b"}, .cookies = "0,1,0,0,0,0", .weights = "0,1,0,0,0,0"};
+    BuildLevel(spec);
+    std::vector<engine::Ref<Item>> greens, others;
+    for (int i = 1; i < 3; ++i)
+        for (int j = 0; j < 4; ++j) {
+            Item* p = Piece(i, j);
+            if (p->IsCookie()) (p->color == 2 ? greens : others).emplace_back(p);
+        }
+    ASSERT_EQ(greens.size(), 3u);
+    board->moveLeft = 0;  // no stars: the rainbow is the only special
+    StartBonusTime();
+    ASSERT_TRUE(Won());
+    for (auto& g : greens) EXPECT_FALSE(g.IsValid()) << "every green went";
+    for (auto& o : others) EXPECT_TRUE(o.IsValid()) << "no other colour did";
+    EXPECT_EQ(board->GetAllSpecialItems().size(), 0u);
+}
