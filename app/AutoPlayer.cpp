@@ -13,6 +13,7 @@
 #include "board/Board.h"
 #include "board/Item.h"
 #include "board/Node.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -20,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
 #include "framework/localisation/Localization.h"
 #include "game-data/GameDataBoot.h"
@@ -179,6 +181,9 @@ bool AutoPlayer::PlayOnce(engine::World& world, uint64_t seed, Result& result) {
         std::fprintf(stderr, "tessel-match: the Play scene cannot be loaded\n");
         return false;
     }
+    // The board reads the pointer itself; the UI's event system would only hit-test every collider and
+    // canvas each frame for hover looks that nobody sees. Off for the whole run (the bot taps no button).
+    if (engine::EventSystem* events = engine::EventSystem::current()) events->SetEnabled(false);
     world.Step();  // the board begins
 
     double step = world.clocks().settings().frameStep;
@@ -220,7 +225,7 @@ bool AutoPlayer::PlayOnce(engine::World& world, uint64_t seed, Result& result) {
     const char* outcome = Outcome();
     result.won = outcome && std::string(outcome) == "won";
     result.score = board ? board->score : 0;
-    result.stars = board && loader ? Stars(*loader, board->score) : 0;
+    result.stars = result.won && board && loader ? Stars(*loader, board->score) : 0;  // a lost level earns none
     result.movesLeft = result.won && movesAtCompletion > 0 ? movesAtCompletion : 0;
     return true;
 }
@@ -236,6 +241,7 @@ int AutoPlayer::Run(engine::World& world) {
     }
 
     engine::RegisterSceneFiles(world);
+    engine::Resources::SetRetainLoaded(true);  // every run loads the same scene, pieces and effects
     Tessel::Localization::Localization::Init(Tessel::Localization::LanguageEnum::en);
     LString::Load_UIPrefabText();
     LString::Load_ClientScriptText();
@@ -248,6 +254,7 @@ int AutoPlayer::Run(engine::World& world) {
             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFFFF);
     int runs = std::max(1, options_.runs);
     int won = 0, stars = 0, status = 0;
+    results_.clear();
     int level = options_.level > 0 ? options_.level : 1;
     for (int k = 0; k < runs; ++k) {
         Result r;
@@ -257,6 +264,8 @@ int AutoPlayer::Run(engine::World& world) {
         }
         won += r.won ? 1 : 0;
         stars += r.stars;
+        results_.push_back(r);
+        if (quiet_) continue;
         std::printf(
             "{\"level\": %d, \"seed\": %llu, \"result\": \"%s\", \"stars\": %d, \"score\": %d, "
             "\"movesLeft\": %d}\n",
@@ -264,7 +273,7 @@ int AutoPlayer::Run(engine::World& world) {
             r.stars, r.score, r.movesLeft);
         std::fflush(stdout);
     }
-    if (status == 0 && options_.runs > 1) {
+    if (status == 0 && options_.runs > 1 && !quiet_) {
         std::ostringstream line;
         line << "{\"runs\": " << runs << ", \"won\": " << won
              << ", \"winRate\": " << static_cast<double>(won) / runs
@@ -272,6 +281,7 @@ int AutoPlayer::Run(engine::World& world) {
         std::printf("%s\n", line.str().c_str());
         std::fflush(stdout);
     }
+    engine::Resources::SetRetainLoaded(false);
     if (!temporary.empty()) {
         world.Quit();
         engine::PlayerPrefs::Close();

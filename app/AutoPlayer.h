@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 
@@ -39,6 +40,10 @@ public:
 
     /// Plays every run and prints its lines; returns the exit status (2 when the level does not load).
     int Run(engine::World& world);
+    /// The results of the runs Run played, in seed order.
+    const std::vector<Result>& results() const { return results_; }
+    /// Keeps Run from printing: for callers that report the results themselves (the level checker).
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
 
     /// "won" or "lost" once the level on the board has ended (its win, lose or final-lose popup is open),
     /// else null.
@@ -52,6 +57,8 @@ private:
     bool PlayOnce(engine::World& world, uint64_t seed, Result& result);
 
     AppOptions options_;
+    std::vector<Result> results_;
+    bool quiet_ = false;
 };
 
 }  // namespace tessel

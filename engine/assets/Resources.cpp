@@ -20,6 +20,8 @@ struct Cache {
     std::map<std::string, std::weak_ptr<Asset>> loaded;
     std::vector<std::string> loading;  // keys being loaded now: a file that needs itself is refused
     size_t purgeAt = 256;              // expired entries are dropped when the table grows past this
+    bool retain = false;
+    std::map<std::string, std::shared_ptr<Asset>> retained;  // held while `retain` is on
 };
 
 Cache& C() {
@@ -59,7 +61,10 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path, std::type_index 
         std::string key = root + '\n' + path + '\n' + loader.extension + '\n' + loader.type.name();
         auto it = c.loaded.find(key);
         if (it != c.loaded.end())
-            if (auto alive = it->second.lock()) return alive;
+            if (auto alive = it->second.lock()) {
+                if (c.retain) c.retained.emplace(key, alive);
+                return alive;
+            }
         std::string fileName = path + loader.extension;
         if (std::find(c.loading.begin(), c.loading.end(), key) != c.loading.end()) {
             Debug::LogError(fileName + ": refers to itself through its references");
@@ -93,6 +98,7 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path, std::type_index 
             c.purgeAt = 2 * c.loaded.size() + 256;
         }
         c.loaded[key] = asset;
+        if (c.retain) c.retained[key] = asset;
         return asset;
     }
     return nullptr;
@@ -113,6 +119,11 @@ bool Resources::Exists(const std::string& path, std::type_index type) {
     for (const AssetLoader& loader : AssetLoaders::For(type))
         if (IsFile(AssetPath::Join(Application::resourcesPath(), path, loader.extension))) return true;
     return false;
+}
+
+void Resources::SetRetainLoaded(bool retain) {
+    C().retain = retain;
+    if (!retain) C().retained.clear();
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -45,6 +45,9 @@ public:
     static bool Exists(const std::string& path, std::type_index type);
     /// Forgets loaded assets nobody holds any more.
     static void UnloadUnusedAssets();
+    /// While on, the database itself holds every asset loaded, so runs that load the same scenes again and
+    /// again (the bot) parse and decode each file once. Turning it off lets go of them.
+    static void SetRetainLoaded(bool retain);
 };
 
 }  // namespace engine

@@ -255,6 +255,15 @@ TEST_F(ResourcesTest, SameObjectWhileHeldAndReleasedWhenNobodyHoldsIt) {
     EXPECT_TRUE(Resources::Load<TextAsset>("Texts/hello"));
 }
 
+TEST_F(ResourcesTest, RetainingKeepsLoadedAssetsUntilTurnedOff) {
+    Resources::SetRetainLoaded(true);
+    std::weak_ptr<TextAsset> weak = Resources::Load<TextAsset>("Texts/hello");
+    EXPECT_FALSE(weak.expired()) << "the database holds what it loads while retaining";
+    EXPECT_EQ(weak.lock(), Resources::Load<TextAsset>("Texts/hello")) << "and gives the same object again";
+    Resources::SetRetainLoaded(false);
+    EXPECT_TRUE(weak.expired()) << "turning it off lets go";
+}
+
 TEST_F(ResourcesTest, AsynchronousLoadsCompleteInALaterFrameInRequestOrder) {
     std::vector<std::string> order;
     auto text = Resources::LoadAsync<TextAsset>("Texts/hello", [&](std::shared_ptr<TextAsset> t) {
