@@ -4,8 +4,9 @@
 // - the win road: the splash's tap and fade to the map, level 1's button and pre-level popup, play (five
 //   action points spent), the tutorial steps of level 1 letting only their swaps through, turns to the win,
 //   the win popup's stars one by one, next, and the map with level 2 opened and its popup open by itself;
-// - the lose road: moves run out, the out-of-moves popup, a keep for coins (the next costs 50 more), out of
-//   moves again, giving up, the final-lose popup, try again, and the same level's popup on the map.
+// - the lose road: moves run out, the out-of-moves popup, a keep for coins, out of moves again, a second keep
+//   50 coins dearer that puts a rainbow on the booster bar (its count shown with its holder), out of moves a
+//   third time, giving up, the final-lose popup, try again, and the same level's popup on the map.
 //
 // Screenshots of the splash, the map, the pre-level popup, the Play scene and the win and out-of-moves popups
 // are drawn offscreen, checked not to be blank and kept in the build tree (artefacts/screenshots).
@@ -36,6 +37,7 @@
 #include "game-data/level/LevelLoader.h"
 #include "game-data/progress/GameData.h"
 #include "game-data/services/GameServices.h"
+#include "level-flow/Booster.h"
 #include "level-flow/FinalLosePopup.h"
 #include "level-flow/Help.h"
 #include "level-flow/SkipSettlementBtn.h"
@@ -245,8 +247,7 @@ struct GameFlow : SceneFlow {
     }
 };
 
-// ---- the win road
-// ------------------------------------------------------------------------------------------
+// ---- the win road ----
 
 TEST_F(GameFlow, FromTheSplashThroughLevelOneToTheMapWithLevelTwoOpened) {
     ToTheMap();
@@ -337,14 +338,15 @@ TEST_F(GameFlow, FromTheSplashThroughLevelOneToTheMapWithLevelTwoOpened) {
     EXPECT_EQ(h.log().ErrorCount(), 0) << h.log().Dump();
 }
 
-// ---- the lose road
-// -----------------------------------------------------------------------------------------
+// ---- the lose road ----
 
 TEST_F(GameFlow, OutOfMovesKeepForCoinsThenGiveUpAndTryAgain) {
     constexpr int kLevel = 6;  // a level without a tutorial
+    constexpr int kSpare = 30;
     ToTheMap();
     GameData::Ins()->SaveOpendedLevel(kLevel);
-    GameData::Ins()->SetAmount(RewardType::PlayCoin, 900 + 950 + 30);
+    GameData::Ins()->SetAmount(RewardType::PlayCoin, 900 + 950 + kSpare);
+    GameData::Ins()->SetAmount(RewardType::RainbowBreaker, 0);
     // The map shows the opened level once it is built again.
     ASSERT_TRUE(h.LoadScene("Map"));
     h.RunFor(0.5);
@@ -370,23 +372,45 @@ TEST_F(GameFlow, OutOfMovesKeepForCoinsThenGiveUpAndTryAgain) {
     EXPECT_FALSE(lose->rainbow->activeSelf());
     Screenshot("lose-popup");
 
-    Tap(lose->transform()->Find("KeepBtn")->gameObject());
-    EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 950 + 30);
-    EXPECT_EQ(board()->moveLeft, 5);
-    EXPECT_EQ(board()->state, GAME_STATE::WAITING_USER_SWAP);
-    ASSERT_TRUE(h.RunUntil([&] { return loseShown() == nullptr; }, 1)) << "the popup closes";
-    ASSERT_TRUE(Settle());
+    Booster* bar = Booster::instance();
+    ASSERT_NE(bar, nullptr);
+    GameObject* rainbowHolder = bar->rainbowAmount->transform()->parent()->gameObject();
+    ASSERT_FALSE(rainbowHolder->activeInHierarchy()) << "none owned: the bar shows no rainbow count";
 
-    // The five moves, played to the end: out of moves again.
-    for (int turn = 0; turn < 5 && !loseShown(); ++turn) {
-        PlayATurn();
-        if (HasFatalFailure()) return;
+    // Keeps for coins: each gives five moves back, the second costs 50 more and adds a rainbow.
+    const int prices[] = {900, 950};
+    int coins = 900 + 950 + kSpare;
+    for (int keep = 0; keep < 2; ++keep) {
+        SCOPED_TRACE("keep " + std::to_string(keep + 1));
+        lose = loseShown();
+        ASSERT_NE(lose, nullptr);
+        EXPECT_EQ(lose->keepCost->text, std::to_string(prices[keep]));
+        EXPECT_EQ(lose->rainbow->activeSelf(), keep > 0) << "the rainbow mark shows from the second keep";
+        Tap(lose->transform()->Find("KeepBtn")->gameObject());
+        coins -= prices[keep];
+        EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), coins);
+        EXPECT_EQ(board()->moveLeft, 5);
+        EXPECT_EQ(board()->state, GAME_STATE::WAITING_USER_SWAP);
+        EXPECT_EQ(GameData::Ins()->GetItemAmount(RewardType::RainbowBreaker), keep);
+        ASSERT_TRUE(h.RunUntil([&] { return loseShown() == nullptr; }, 1)) << "the popup closes";
+        ASSERT_TRUE(Settle());
+        if (keep > 0) {
+            EXPECT_TRUE(rainbowHolder->activeInHierarchy()) << "the new rainbow shows with its holder";
+            EXPECT_EQ(bar->rainbowAmount->text, "1");
+            EXPECT_FALSE(bar->addRainbow->gameObject()->activeSelf());
+        }
+
+        // The five moves, played to the end: out of moves again.
+        for (int turn = 0; turn < 5 && !loseShown(); ++turn) {
+            PlayATurn();
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(h.RunUntil([&] { return loseShown() != nullptr; }, 5)) << "out of moves again";
+        h.RunFor(0.5);
     }
-    ASSERT_TRUE(h.RunUntil([&] { return loseShown() != nullptr; }, 5)) << "out of moves again";
-    h.RunFor(0.5);
     lose = loseShown();
-    EXPECT_EQ(lose->keepCost->text, "950") << "the second keep costs 50 more";
-    EXPECT_TRUE(lose->rainbow->activeSelf()) << "and adds a rainbow";
+    EXPECT_EQ(lose->keepCost->text, "1000") << "each keep costs 50 more than the one before";
+    EXPECT_TRUE(lose->rainbow->activeSelf());
 
     // Giving up: the final-lose popup half a second after the close.
     Tap(lose->transform()->Find("Close")->gameObject());
@@ -395,7 +419,7 @@ TEST_F(GameFlow, OutOfMovesKeepForCoinsThenGiveUpAndTryAgain) {
     h.RunFor(1.2);
     FinalLosePopup* finalLose = OnCanvas<FinalLosePopup>();
     EXPECT_EQ(finalLose->ScoreText->text, std::to_string(board()->score));
-    EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 950 + 30) << "giving up costs nothing";
+    EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), kSpare) << "giving up costs nothing";
 
     Tap(finalLose->transform()->Find("Btns/TryBtn")->gameObject());
     ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Map"; }, 3)) << "try again fades to the map";
