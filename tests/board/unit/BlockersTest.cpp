@@ -408,3 +408,41 @@ TEST_F(Blockers, ABoxBrokenOpenInATurnSpraysAtTheEndOfThatTurn) {
     // The swap makes no run: only the spray (and runs the sprayed cookies make) takes pieces.
     EXPECT_GE(hit, 4);
 }
+
+TEST_F(Blockers, GingerbreadClimbsOnceInEachTurnThePlayerStartsAndNotAfterABooster) {
+    // Swaps in the first column without runs; the gingerbread climbs the third column under a ceiling.
+    Tuning().checkSwap = false;
+    LevelSpec spec = GingerbreadLevel({std::string(K) + " " + K + " " + K, "b p g", "o r b", "b p g", "o r b",
+                                       "b p red_gingerbread"});
+    spec.properties["gingerbread_max_on_board"] = "1";  // none comes up
+    Build(spec);
+    engine::Ref<Item> gingerbread = Piece(5, 2);
+    auto row = [&] {
+        Node* n = gingerbread.IsValid() ? gingerbread->node.Get() : nullptr;
+        return n ? n->i : -1;
+    };
+    Drag(1, 0, 1, 0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(row(), 4);
+
+    // A tap with a booster armed is no new turn: its dispatch finds this turn's climb done.
+    board->booster = BOOSTER_TYPE::SINGLE_BREAKER;
+    engine::Vector3 at = board->transform()->TransformPoint(board->NodeLocalPosition(1, 1));
+    engine::InputDevice::MouseMove(ScreenOf(at));
+    engine::InputDevice::MouseButton(0, true);
+    h.Step();
+    engine::InputDevice::MouseButton(0, false);
+    h.Step();
+    board->booster = BOOSTER_TYPE::NONE;
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Piece(1, 1), nullptr) << "the booster was used";
+    EXPECT_EQ(row(), 4);
+
+    for (int expected : {3, 2}) {
+        Drag(2, 0, 1, 0);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(row(), expected);
+    }
+    EXPECT_TRUE(StandsInItsCell(gingerbread.Get()));
+    Tuning().checkSwap = true;
+}
