@@ -116,7 +116,14 @@ void ModMenu::OnPatchDownloadProgress(const std::string&, float, int, int) {
     engine::Debug::Log("Updating...");
 }
 
-void ModMenu::OnPatchDownloadFail(const std::string&) {}
+void ModMenu::OnPatchDownloadFail(const std::string& error) {
+    // The player must not be left on the splash without its start button: the game plays with the files it
+    // has (those already fetched are installed), and the next check offers the rest again. No restart is
+    // owed for a download that did not finish.
+    engine::Debug::LogWarning("Patch download failed: " + error + "; playing with the files at hand");
+    hasPatch = 0;
+    ShowStartButton(true);
+}
 
 void ModMenu::OnPatchDownloadFinish() {
     engine::Debug::Log("Update Finished");

@@ -5,7 +5,7 @@
 // with the build's version code and starts the client modules; once they are ready it runs the update
 // check, at most once in 10800 s after a check that passed (also when the game resumes). As the update
 // listener it downloads a patch it is told of and restarts the game when the check after the download
-// passes.
+// passes; a download that fails gives the start button back.
 //
 // One boot menu per run: a later one (the splash loaded again without a restart) destroys its own object.
 //
@@ -64,6 +64,7 @@ public:
     void OnFindPatchUpdate(const std::string& info, float size) override;
     void OnPatchDownloadProgress(const std::string& patchName, float currentProgress, int currentPatch,
                                  int totalPatch) override;
+    /// Logs the failure and shows the start button again; the game plays on without a restart.
     void OnPatchDownloadFail(const std::string& error) override;
     void OnPatchDownloadFinish() override;
     void OnVerifyStart() override;

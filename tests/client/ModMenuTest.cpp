@@ -279,6 +279,35 @@ TEST_F(ModMenuTest, APatchIsFetchedAndThePassingCheckAfterItRestartsTheGame) {
     EXPECT_TRUE(LocalizedDict::Ins().Dict().empty()) << "the old boot menu took its tables";
 }
 
+TEST_F(ModMenuTest, APatchThatCannotBeFetchedGivesTheStartButtonBackAndOwesNoRestart) {
+    testsupport::OfferedPatch patch;
+    patch.name = "Texts_!_hello";
+    patch.body = "patched";
+    UseServer({CheckReply::Patches(kVersionCode, 2, "spring fixes", {patch}), CheckReply::NoUpdate()});
+    server.SetFault(patch.name, testsupport::PatchFileFault::NotFound);
+    int splashLoads = 0;
+    h.world().RegisterScene("Splash", [&] { ++splashLoads; });
+    ModMenu* menu = Boot();
+    engine::GameObject* start = engine::GameObject::Create("StartButton");
+    engine::GameObject* updating = engine::GameObject::Create("UpdateLabel");
+    updating->SetActive(false);
+    menu->startBtn = start;
+    menu->updateLabel = updating;
+
+    ASSERT_TRUE(testsupport::RunUntilReal(h, [this] { return LineOf("Find patch: ") >= 0; })) << h.log().Dump();
+    ASSERT_TRUE(testsupport::RunUntilReal(h, [this] { return LineOf("Patch download failed") >= 0; }))
+        << h.log().Dump();
+    EXPECT_TRUE(start->activeSelf()) << "the player can start the game";
+    EXPECT_FALSE(updating->activeSelf());
+    EXPECT_EQ(menu->hasPatch, 0);
+
+    // A check that passes later (on a resume hours on, say) restarts nothing.
+    menu->OnPassUpdate();
+    testsupport::RunForReal(h, 0.2);
+    EXPECT_EQ(splashLoads, 0);
+    EXPECT_EQ(ModMenu::Ins(), menu);
+}
+
 TEST_F(ModMenuTest, ASecondBootMenuGoesAndTheFirstBootStands) {
     ModMenu* first = Boot();
     ASSERT_TRUE(h.RunUntil([] { return GameClient::Client::IsInited(); }, 1));
