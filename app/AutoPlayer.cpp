@@ -225,7 +225,8 @@ bool AutoPlayer::PlayOnce(engine::World& world, uint64_t seed, Result& result) {
     const char* outcome = Outcome();
     result.won = outcome && std::string(outcome) == "won";
     result.score = board ? board->score : 0;
-    result.stars = result.won && board && loader ? Stars(*loader, board->score) : 0;  // a lost level earns none
+    result.stars =
+        result.won && board && loader ? Stars(*loader, board->score) : 0;  // a lost level earns none
     result.movesLeft = result.won && movesAtCompletion > 0 ? movesAtCompletion : 0;
     return true;
 }
