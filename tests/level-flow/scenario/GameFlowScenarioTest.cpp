@@ -4,6 +4,7 @@
 // - the win road: the splash's tap and fade to the map, level 1's button and pre-level popup, play (five
 //   action points spent), the tutorial steps of level 1 letting only their swaps through, turns to the win,
 //   the win popup's stars one by one, next, and the map with level 2 opened and its popup open by itself;
+//   the banner shows over the level and goes on the map;
 // - the lose road: moves run out, the out-of-moves popup, a keep for coins, out of moves again, a second keep
 //   50 coins dearer that puts a rainbow on the booster bar (its count shown with its holder), out of moves a
 //   third time, giving up, the final-lose popup, try again, and the same level's popup on the map.
@@ -261,6 +262,7 @@ TEST_F(GameFlow, FromTheSplashThroughLevelOneToTheMapWithLevelTwoOpened) {
     Screenshot("pre-level-popup");
     PlayFromThePopup(popup);
     EXPECT_EQ(GameServices::ActionPoints().CurrentAP(), points - 5) << "a level costs five action points";
+    EXPECT_TRUE(host->bannerShown) << "the level shows the banner";
     EXPECT_EQ(LevelLoader::instance()->level, 1);
     Screenshot("play");
 
@@ -327,6 +329,7 @@ TEST_F(GameFlow, FromTheSplashThroughLevelOneToTheMapWithLevelTwoOpened) {
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), coins + 2);
     EXPECT_EQ(GameData::Ins()->GetOpendedLevel(), 2);
     ASSERT_TRUE(h.RunUntil([&] { return !SceneTransition::isLoading; }, 3));
+    EXPECT_FALSE(host->bannerShown) << "the map hides the banner";
     EXPECT_EQ(StatusOnTheMap(1), MAP_LEVEL_STATUS::OPENED);
     EXPECT_EQ(StatusOnTheMap(2), MAP_LEVEL_STATUS::CURRENT) << "the map shows level 2 opened";
     EXPECT_EQ(StatusOnTheMap(3), MAP_LEVEL_STATUS::LOCKED);
