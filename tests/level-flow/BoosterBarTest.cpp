@@ -283,6 +283,52 @@ TEST_F(BoosterBarTest, TheBoardSpendsOneEachTimeTheBoosterActs) {
     EXPECT_EQ(Data().GetItemAmount(RewardType::SingleBreaker), 0);
 }
 
+TEST_F(BoosterBarTest, EachBoosterActsOnTheBoardAndCostsOneOfItsOwnAndNoMove) {
+    // Tapped where each booster has work to do; the oven exchanges two far pieces.
+    struct Case {
+        BOOSTER_TYPE kind;
+        RewardType item;
+        std::vector<std::pair<int, int>> taps;
+    };
+    const Case cases[] = {
+        {BOOSTER_TYPE::SINGLE_BREAKER, RewardType::SingleBreaker, {{2, 2}}},
+        {BOOSTER_TYPE::ROW_BREAKER, RewardType::RowBreaker, {{2, 2}}},
+        {BOOSTER_TYPE::COLUMN_BREAKER, RewardType::ColumnBreaker, {{2, 2}}},
+        {BOOSTER_TYPE::RAINBOW_BREAKER, RewardType::RainbowBreaker, {{2, 2}}},
+        {BOOSTER_TYPE::OVEN_BREAKER, RewardType::OvenBreaker, {{0, 0}, {4, 4}}},
+    };
+    const RewardType items[] = {RewardType::SingleBreaker, RewardType::RowBreaker, RewardType::ColumnBreaker,
+                                RewardType::RainbowBreaker, RewardType::OvenBreaker};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        for (RewardType item : items) Data().SetAmount(item, 3);
+        Build(16);
+        int moves = board->moveLeft;
+        std::vector<engine::ObjectId> before;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j) before.push_back(board->GetNode(i, j)->item->GetInstanceID());
+        Click(c.kind);
+        ASSERT_EQ(board->booster, c.kind);
+        for (auto [i, j] : c.taps) Tap(i, j);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(board->booster, BOOSTER_TYPE::NONE) << "handed back once it acted";
+        int changed = 0;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j) {
+                Item* now = board->GetNode(i, j)->item.Get();
+                changed += !now || !(now->GetInstanceID() == before[static_cast<size_t>(i * 5 + j)]);
+            }
+        EXPECT_GE(changed, 2) << "the booster changed the board";
+        for (RewardType item : items)
+            EXPECT_EQ(Data().GetItemAmount(item), item == c.item ? 2 : 3)
+                << "item " << static_cast<int>(item) << ": only the booster used is spent, one of it";
+        EXPECT_EQ(Of(c.kind).amount->text, "2");
+        EXPECT_EQ(board->moveLeft, moves) << "a booster spends no move";
+        engine::DestroyImmediate(bar->gameObject());
+        engine::DestroyImmediate(board->gameObject());
+    }
+}
+
 TEST_F(BoosterBarTest, NoneOwnedOpensThePurchasePopupWhoseBoughtBoosterIsArmedAtOnce) {
     Data().SetAmount(RewardType::RowBreaker, 0);
     Data().SetAmount(RewardType::PlayCoin, 1000);
