@@ -6,6 +6,8 @@
 //                     column and the cascade refills it (microseconds per frame, beside BM_CascadeFrame)
 //   BM_ScriptedLevel  a whole level played headless from a script of swaps, as `tessel-match --script` does
 //                     (levels per second)
+//   BM_BotLevel       the first level played to its end by the bot, as `tessel-match --autoplay --runs 5`
+//                     does (levels per second, beside BM_ScriptedLevel; `winRate` of the runs measured)
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "app/LevelRunner.h"
 #include "app/RegisterAllTypes.h"
 #include "board/Board.h"
@@ -163,5 +166,39 @@ void BM_ScriptedLevel(benchmark::State& state) {
     state.counters["levels_per_s"] = benchmark::Counter(levels, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ScriptedLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BotLevel(benchmark::State& state) {
+    engine::testing::Harness h;  // for its data directory and quiet log; each batch gets a World of its own
+    UseShippedAssets();
+    constexpr int kRuns = 5;
+    tessel::AppOptions options;
+    options.headless = true;
+    options.autoplay = true;
+    options.level = 1;
+    options.runs = kRuns;
+    options.dataDir = h.dataDir().string();
+    int levels = 0, won = 0;
+    for (auto _ : state) {
+        options.seed = static_cast<uint64_t>(levels) + 1;
+        engine::Clocks::Settings clocks;
+        clocks.virtualTime = true;
+        engine::World world(clocks);
+        tessel::RegisterAllTypes();
+        engine::EffectPool::Shared().Clear();
+        tessel::AutoPlayer bot(options);
+        bot.SetQuiet(true);
+        if (bot.Run(world) != 0 || bot.results().size() != kRuns) {
+            state.SkipWithError("the bot did not play the level");
+            break;
+        }
+        world.Quit();
+        for (const auto& r : bot.results()) won += r.won ? 1 : 0;
+        levels += kRuns;
+    }
+    engine::EffectPool::Shared().Clear();
+    state.counters["levels_per_s"] = benchmark::Counter(levels, benchmark::Counter::kIsRate);
+    state.counters["winRate"] = levels ? static_cast<double>(won) / levels : 0;
+}
+BENCHMARK(BM_BotLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
