@@ -446,3 +446,28 @@ TEST_F(Blockers, GingerbreadClimbsOnceInEachTurnThePlayerStartsAndNotAfterABoost
     EXPECT_TRUE(StandsInItsCell(gingerbread.Get()));
     Tuning().checkSwap = true;
 }
+
+TEST_F(Blockers, APestHatchedInATurnEatsFirstInTheNextTurn) {
+    // The marshmallows swap without a run; the blue and the orange are the only pieces a pest can eat.
+    Tuning().checkSwap = false;
+    Build({.items = {std::string(K) + " " + K + " " + K + " " + K, "M M b o",
+                     "chocolate_1 chocolate_1 chocolate_1 chocolate_1"},
+           .properties = {{"max_pest", "1"}}});
+    engine::Ref<Item> blue = Piece(1, 2), orange = Piece(1, 3);
+    Drag(1, 0, 0, 1);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Count(ITEM_TYPE::Pest), 1) << "one hatched";
+    EXPECT_NE(blue.IsValid(), orange.IsValid()) << "from one of the two, which the pest has not eaten yet";
+    int hatched = blue.IsValid() ? 3 : 2;
+    engine::Ref<Item> pest = Piece(1, hatched);
+    ASSERT_TRUE(pest.IsValid());
+    EXPECT_EQ(pest->type, ITEM_TYPE::Pest);
+
+    Drag(1, 0, 0, 1);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(blue.IsValid() || orange.IsValid()) << "eaten in the next turn";
+    EXPECT_EQ(TypeAt(1, 5 - hatched), ITEM_TYPE::Pest);
+    EXPECT_EQ(Piece(1, hatched), nullptr) << "its old cell is left empty";
+    EXPECT_EQ(Count(ITEM_TYPE::Pest), 1) << "none more at the level's limit";
+    Tuning().checkSwap = true;
+}
