@@ -64,7 +64,8 @@ public:
     static void Describe(engine::Reflect<UIWinPopup>& r);
 
 private:
-    /// Shows star `n` (1..3) with its sound and a burst made a child of the first star.
+    /// Shows star `n` (1..3) with its sound and a burst made a child of that star (under the first star
+    /// every burst would show over it).
     void ShowStar(int n);
     bool nextPaid_ = false;
 };
