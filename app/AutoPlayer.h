@@ -8,7 +8,8 @@
 //   {"runs": 20, "won": 17, "winRate": 0.85, "meanStars": 1.9}
 //
 // "movesLeft" is the count when the targets were met (before bonus time turns the rest into specials), 0 for
-// a lost run. Without --data-dir the bot plays in a temporary data directory, so it never touches the
+// a lost run, which earns no stars either. Headless, the UI's event system is off during the runs (the board
+// reads the pointer itself) and loaded assets are kept from run to run; neither changes a game. Without --data-dir the bot plays in a temporary data directory, so it never touches the
 // player's progress; each run starts from the same progress, whatever the runs before it did.
 
 #include <cstdint>
