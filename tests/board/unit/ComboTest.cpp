@@ -344,8 +344,9 @@ TEST_F(Combo, OverlappingColourTasksHoldTheBoardUntilTheLastOneEnds) {
     }
 }
 
-TEST_F(Combo, TheLastMoveOnARainbowEndsTheLevelsTurn) {
-    // The cookie's colour holds a row breaker whose row holds a second rainbow: a colour task within one.
+TEST_F(Combo, TheLastMoveOnAComboThatTakesItsTimeEndsTheLevelsTurn) {
+    // Each combo here ends in a task or a tween, not at once. In the second case the cookie's colour holds a
+    // row breaker whose row holds a second rainbow: a colour task within one.
     struct Case {
         const char* name;
         std::map<std::string, std::string> pieces;
@@ -355,6 +356,9 @@ TEST_F(Combo, TheLastMoveOnARainbowEndsTheLevelsTurn) {
     for (const Case& c : std::vector<Case>{
              {"a rainbow and a cookie", {{"S", "rainbow"}}},
              {"a second rainbow set off", {{"S", "rainbow"}, {"H", "purple_row_breaker"}, {"Q", "rainbow"}}},
+             {"a rainbow and a bomb", {{"S", "rainbow"}, {"O", "purple_bomb_breaker"}}},
+             {"two rainbows", {{"S", "rainbow"}, {"O", "rainbow"}}},
+             {"a column breaker growing with a bomb", {{"S", "yellow_column_breaker"}, {"O", "yellow_bomb_breaker"}}},
          }) {
         SCOPED_TRACE(c.name);
         BuildPicture(picture, c.pieces);
