@@ -1,55 +1,142 @@
-// tessel-level-check FILE...: validates level assets ("*.levels.json") and single level files by every
-// rule of the level reader and prints each problem with its file, level number and key.
-// Exit status: 0 when every file is sound, 1 when a problem was found, 2 on bad usage or an unreadable file.
+// tessel-level-check [--bot RUNS [--seed S] [--levels A-B]] FILE...: validates level assets
+// ("*.levels.json") and single level files by every rule of the level reader and prints each problem with its
+// file, level number and key. With --bot it then plays every sound level (those of A..B only, with --levels)
+// RUNS times with the game's bot, seeds S, S+1, ... (S is 1 by default), and prints a JSON line a level:
+//
+//   {"level": 12, "runs": 20, "won": 18, "winRate": 0.9, "meanStars": 2.1, "meanMovesLeft": 4.5,
+//    "maxStars": 3, "outcomes": "WWLWWWWWWWWWWWWWLWWW", "scores": [2140, ...]}
+//
+// "meanMovesLeft" is over the won runs: the moves left when the targets were met.
+// Exit status: 0 when every file is sound, 1 when a problem was found, 2 on bad usage, an unreadable file or
+// a level the bot could not play.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tools/level-check/BotCheck.h"
 #include "tools/level-check/LevelCheck.h"
 
 namespace {
 void Usage() {
     std::fprintf(stderr,
-                 "usage: tessel-level-check FILE...\n"
-                 "  FILE: a level asset (Level_50.levels.json) or a single level file (7.json)\n");
+                 "usage: tessel-level-check [--bot RUNS [--seed S] [--levels A-B]] FILE...\n"
+                 "  FILE: a level asset (Level_50.levels.json) or a single level file (7.json)\n"
+                 "  --bot RUNS: play every sound level RUNS times with the bot and report how it went\n"
+                 "  --seed S: the first run's seed (default 1)\n"
+                 "  --levels A-B: play only the levels A to B (or A alone)\n");
+}
+
+bool ParseNumber(const std::string& text, long long& value, long long least) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtoll(text.c_str(), &end, 10);
+    return end && *end == '\0' && value >= least;
+}
+
+struct Options {
+    std::vector<std::string> files;
+    int botRuns = 0;
+    unsigned long long seed = 1;
+    int firstLevel = 1, lastLevel = 1 << 30;
+};
+
+// False with a message on bad usage.
+bool Parse(int argc, char** argv, Options& o, std::string& why) {
+    bool seedSet = false, levelsSet = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (arg == "--bot") {
+            if (!value(v) || !ParseNumber(v, n, 1) || n > 10000)
+                return why = "--bot needs a number of runs", false;
+            o.botRuns = static_cast<int>(n);
+        } else if (arg == "--seed") {
+            if (!value(v) || !ParseNumber(v, n, 0)) return why = "--seed needs a number", false;
+            o.seed = static_cast<unsigned long long>(n);
+            seedSet = true;
+        } else if (arg == "--levels") {
+            long long a = 0, b = 0;
+            size_t dash = value(v) ? v.find('-') : std::string::npos;
+            bool ok = dash == std::string::npos
+                          ? ParseNumber(v, a, 1) && (b = a)
+                          : ParseNumber(v.substr(0, dash), a, 1) && ParseNumber(v.substr(dash + 1), b, a);
+            if (!ok || b > (1 << 30)) return why = "--levels needs A-B or A", false;
+            o.firstLevel = static_cast<int>(a);
+            o.lastLevel = static_cast<int>(b);
+            levelsSet = true;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return why = "unknown option " + arg, false;
+        } else {
+            o.files.push_back(arg);
+        }
+    }
+    if ((seedSet || levelsSet) && o.botRuns == 0) return why = "--seed and --levels go with --bot", false;
+    if (o.files.empty()) return why = "no file", false;
+    return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             Usage();
             return 0;
         }
-        if (!arg.empty() && arg[0] == '-') {
-            std::fprintf(stderr, "tessel-level-check: unknown option %s\n", arg.c_str());
-            Usage();
-            return 2;
-        }
-        files.push_back(arg);
     }
-    if (files.empty()) {
+    Options options;
+    std::string why;
+    if (!Parse(argc, argv, options, why)) {
+        std::fprintf(stderr, "tessel-level-check: %s\n", why.c_str());
         Usage();
         return 2;
     }
-    bool problems = false, unreadable = false;
-    for (const std::string& file : files) {
+    bool problems = false, unreadable = false, unplayable = false;
+    for (const std::string& file : options.files) {
         LevelCheckResult result = CheckLevelFile(file);
         if (!result.readable) {
             std::fprintf(stderr, "%s: cannot be read\n", file.c_str());
             unreadable = true;
             continue;
         }
-        for (const LevelProblem& p : result.problems)
+        std::vector<int> fatal;
+        for (const LevelProblem& p : result.problems) {
             std::printf("%s: %s%s\n", file.c_str(), p.ToString().c_str(),
                         p.fatal ? "" : " (the game still loads it)");
+            if (p.fatal) fatal.push_back(p.level);
+        }
         problems = problems || !result.problems.empty();
         if (result.problems.empty())
             std::printf("%s: %d level(s), no problem\n", file.c_str(), result.levels);
+        std::fflush(stdout);
+        if (options.botRuns == 0) continue;
+        for (const auto& [level, text] : LevelTexts(file)) {
+            if (level < options.firstLevel || level > options.lastLevel) continue;
+            bool broken = false;
+            for (int f : fatal) broken = broken || f == level || f == 0;
+            if (broken) {
+                std::printf("%s: level %d is not played: it has a fatal problem\n", file.c_str(), level);
+                continue;
+            }
+            BotLevelReport report;
+            std::string error;
+            if (!PlayLevelWithBot(level, text, options.botRuns, options.seed, report, &error)) {
+                std::fprintf(stderr, "%s: level %d: %s\n", file.c_str(), level, error.c_str());
+                unplayable = true;
+                continue;
+            }
+            std::printf("%s\n", report.ToJson().c_str());
+            std::fflush(stdout);
+        }
     }
-    if (unreadable) return 2;
+    if (unreadable || unplayable) return 2;
     return problems ? 1 : 0;
 }

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Plays every shipped level 20 times with the bot (seeds 1..20) and writes bot_table.json: per level the win
+rate, mean stars, mean moves left (over the won runs), best stars, each seed's outcome, and the band the CI
+test (tests/tools/levels/level_bands.py) holds the level to on its first few seeds. It also prints where the
+curve breaks the rules the levels are made to: above nine in ten wins up to level 10, none below one in ten,
+no step of more than 0.3 between neighbours, three stars in some run (or a note saying why not).
+
+    bot_table.py [--checker PATH]
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import botrun  # noqa: E402
+import design  # noqa: E402
+
+CI_SEEDS = 3  # the CI test's runs per level: seeds 1..3, a subset of the table's
+TABLE = os.path.join(design.HERE, "bot_table.json")
+
+
+def band(outcomes, rate):
+    """The win rates the CI test accepts on its seeds: around both the table's rate and what those seeds
+    gave, one run either way."""
+    ci = outcomes[:CI_SEEDS].count("W") / CI_SEEDS
+    step = 1 / CI_SEEDS
+    return [round(max(0.0, min(ci, rate) - step), 3), round(min(1.0, max(ci, rate) + step), 3)]
+
+
+def shipped_levels():
+    """(level, asset path) of every level of Level_50 and Level_100."""
+    out = []
+    for bound in (50, 100):
+        path = os.path.join(design.LEVELS_DIR, "Level_%d.levels.json" % bound)
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            for entry in json.load(f)["levels"]:
+                out.append((int(entry["name"]), path))
+    return sorted(out)
+
+
+def play(checker, item):
+    level, path = item
+    out = subprocess.run([checker, "--bot", str(botrun.SEEDS), "--seed", "1", "--levels", str(level), path],
+                         capture_output=True, text=True)
+    for line in out.stdout.splitlines():
+        if line.startswith("{"):
+            return json.loads(line)
+    sys.exit("bot_table.py: level %d was not played:\n%s" % (level, out.stderr[-2000:]))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--checker", default=botrun.default_checker())
+    args = parser.parse_args()
+    notes = {n: s.get("note", "") for n, s in design.specs().items()}
+    rows = {}
+    for r in botrun.play_many(args.checker, shipped_levels(), lambda item: play(args.checker, item)):
+        n = r["level"]
+        note = notes.get(n, "the tutorial's hand-laid level" if n in design.HAND_LAID else "")
+        if r["maxStars"] < 3:
+            note = (note + "; " if note else "") + "no bot run reaches three stars: the bot plays the first move" \
+                " it finds and never aims at a score"
+        rows[str(n)] = {"winRate": r["winRate"], "won": r["won"], "meanStars": r["meanStars"],
+                        "meanMovesLeft": r["meanMovesLeft"], "maxStars": r["maxStars"],
+                        "outcomes": r["outcomes"], "band": band(r["outcomes"], r["winRate"]), "note": note}
+    table = {"seeds": botrun.SEEDS, "ciSeeds": CI_SEEDS, "levels": rows}
+    with open(TABLE, "w", encoding="utf-8") as f:
+        json.dump(table, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+    problems = []
+    numbers = sorted(int(n) for n in rows)
+    for k, n in enumerate(numbers):
+        rate = rows[str(n)]["winRate"]
+        if n <= 10 and rate <= 0.9:
+            problems.append("level %d: the bot wins %.2f, not above 0.9" % (n, rate))
+        if rate < 0.1:
+            problems.append("level %d: the bot wins %.2f, below 0.1" % (n, rate))
+        if k and abs(rate - rows[str(numbers[k - 1])]["winRate"]) > 0.3:
+            problems.append("level %d: a step of more than 0.3 from level %d" % (n, numbers[k - 1]))
+    for p in problems:
+        print(p)
+    print("%d levels written to %s; %d problem(s)" % (len(rows), os.path.relpath(TABLE, design.ROOT), len(problems)))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

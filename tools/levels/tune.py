@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Tunes the moves and star scores of table levels with the bot and keeps them in tuning.json.
+
+For each level it looks for the fewest moves at which the bot wins at least the level's share of 20 seeded
+runs on the difficulty curve (curve()), then sets the star scores from those runs' scores: one star at the
+score target or a little under the weakest win, two at the median win, three where only the best few runs
+reach. Then run design.py to write the assets and bot_table.py to record the figures.
+
+    tune.py --levels 11-40 [--checker PATH]
+"""
+
+import argparse
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import botrun  # noqa: E402
+import design  # noqa: E402
+
+MIN_MOVES, MAX_MOVES = 8, 60
+
+
+def curve(level):
+    """The share of the bot's runs a level should let it win: above nine in ten up to level 10, then
+    slowly down to four in ten at level 100, every tenth level a little harder than its neighbours."""
+    if level <= 10:
+        return 0.95
+    rate = 0.9 - 0.5 * (level - 11) / 89
+    if level % 10 == 0:
+        rate -= 0.08
+    return round(rate, 3)
+
+
+def round_to(x, step=50):
+    return max(step, int(x // step) * step)
+
+
+def stars_from(spec, report):
+    scores = sorted(s for s, o in zip(report["scores"], report["outcomes"]) if o == "W") or sorted(report["scores"])
+    score_target = max([t[1] for t in spec["targets"] if t[0] == 1] or [0])
+    pick = lambda q: scores[min(len(scores) - 1, int(q * len(scores)))]  # noqa: E731
+    one = score_target or round_to(scores[0] * 0.8)
+    two = max(one + 50, round_to(pick(0.5)))
+    three = max(two + 50, round_to(pick(0.85)))
+    return [one, two, three]
+
+
+def tune(checker, spec):
+    target = curve(spec["level"])
+    cache = {}
+
+    def rate(moves):
+        if moves not in cache:
+            s = dict(spec, moves=moves, stars=[1, 2, 3])
+            cache[moves] = botrun.play(checker, spec["level"], design.build(s))
+        r = cache[moves]
+        return r["winRate"] if r else 0
+
+    lo, hi = MIN_MOVES, MAX_MOVES
+    if rate(hi) < target:
+        best = hi
+    else:
+        while lo < hi:
+            mid = (lo + hi) // 2
+            if rate(mid) >= target:
+                hi = mid
+            else:
+                lo = mid + 1
+        best = lo
+    report = cache[best]
+    return spec["level"], {"moves": best, "stars": stars_from(spec, report), "winRate": report["winRate"],
+                           "target": target}
+
+
+def parse_range(text):
+    a, _, b = text.partition("-")
+    return range(int(a), int(b or a) + 1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--levels", required=True, help="A-B")
+    parser.add_argument("--checker", default=botrun.default_checker())
+    args = parser.parse_args()
+    wanted = set(parse_range(args.levels))
+    specs = [s for n, s in sorted(design.specs().items()) if n in wanted]
+    path = os.path.join(design.HERE, "tuning.json")
+    tuning = design.load_tuning()
+    for level, result in botrun.play_many(args.checker, specs, lambda s: tune(args.checker, s)):
+        tuning[str(level)] = result
+        print(level, result, flush=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(dict(sorted(tuning.items(), key=lambda kv: int(kv[0]))), f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
