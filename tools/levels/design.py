@@ -17,6 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 LEVELS_DIR = os.path.join(ROOT, "assets", "Resources", "Levels")
+sys.dont_write_bytecode = True  # no cache folders beside the committed scripts
 sys.path.insert(0, HERE)
 
 import levels_table  # noqa: E402

@@ -34,10 +34,11 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--checker", required=True)
     parser.add_argument("--levels", required=True)
+    parser.add_argument("--table", default=TABLE, help="the bot table (default: the committed one)")
     args = parser.parse_args()
     first, _, last = args.levels.partition("-")
     first, last = int(first), int(last or first)
-    with open(TABLE, encoding="utf-8") as f:
+    with open(args.table, encoding="utf-8") as f:
         table = json.load(f)
     rows, seeds = table["levels"], table["ciSeeds"]
     levels = shipped()
