@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflect.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
 
     /// Applies the fit to the rect (the layout rebuild calls it).
     void Apply();
+
+private:
+    LayoutRebuilder::Tracked tracked_;
 };
 
 template <>

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflect.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -53,6 +54,9 @@ protected:
     static float CurrentSize(const RectTransform* rt, int axis);
 
     float min_[2] = {0, 0}, pref_[2] = {0, 0}, flex_[2] = {0, 0};
+
+private:
+    LayoutRebuilder::Tracked tracked_;
 };
 
 /// Horizontal and vertical groups: children in a row (or a column) with `spacing` between them.

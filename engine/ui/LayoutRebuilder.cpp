@@ -24,7 +24,7 @@ void Collect(Transform* t, std::vector<Node>& out) {
 }  // namespace
 
 void LayoutRebuilder::Rebuild(RectTransform* root) {
-    if (!root) return;
+    if (!root || live_ <= 0) return;
     std::vector<Node> nodes;
     Collect(root, nodes);
     if (nodes.empty()) return;

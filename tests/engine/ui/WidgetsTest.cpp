@@ -312,6 +312,21 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithPaddingSpacingAndAlignment) 
     }
 }
 
+TEST_F(LayoutTest, AGroupAddedAfterTheLastOneWentStillLaysOut) {
+    // The rebuild skips its walk while no group or fitter is alive; the count must follow them.
+    Make({500, 200}, {{100, 50}, {60, 80}});
+    auto* first = panel->AddComponent<HorizontalLayoutGroup>();
+    first->childForceExpandWidth = false;
+    Canvas::ForceUpdateCanvases();
+    DestroyImmediate(first);
+    for (RectTransform* k : kids) k->SetAnchoredPosition({0, 0});
+    auto* second = panel->AddComponent<HorizontalLayoutGroup>();
+    second->childForceExpandWidth = false;
+    second->spacing = 8;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(Box(1).x, Box(0).x + 100 + 8, 1e-3) << "the new group places them";
+}
+
 TEST_F(LayoutTest, VerticalGroupControllingSizesSharesFreeSpaceByFlexibleWeight) {
     Make({300, 400}, {{10, 10}, {10, 10}, {10, 10}});
     auto* e0 = kids[0]->gameObject()->AddComponent<LayoutElement>();
