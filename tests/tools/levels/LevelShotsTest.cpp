@@ -1,0 +1,128 @@
+// Headless screenshots of ten levels' boards, one level of each kind of element, kept as test artefacts
+// (level-shots/level_N.png in the build tree): each is a full-size picture whose board area is drawn, not
+// blank, and no two levels' boards look alike.
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // RGBA, row by row
+};
+
+bool Load(const fs::path& file, Picture& out, std::string& error) {
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    if (!raw) {
+        error = IMG_GetError();
+        return false;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.width = s->w;
+    out.height = s->h;
+    out.pixels.resize(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        std::copy(row, row + s->w, out.pixels.begin() + static_cast<size_t>(y) * s->w);
+    }
+    SDL_FreeSurface(s);
+    return true;
+}
+
+// What the board's part of the screen holds: the middle of the picture, between the top bar and the
+// booster bar.
+struct BoardArea {
+    size_t colours = 0;
+    double lumaSpread = 0;       // standard deviation of the brightness
+    std::vector<uint8_t> thumb;  // 24 x 24 mean brightness, to tell boards apart
+};
+
+BoardArea Measure(const Picture& p) {
+    const int top = p.height / 4, bottom = p.height * 3 / 4, left = p.width / 20, right = p.width * 19 / 20;
+    std::set<uint32_t> colours;
+    double sum = 0, sum2 = 0;
+    size_t n = 0;
+    std::vector<double> cells(24 * 24, 0);
+    std::vector<int> counts(24 * 24, 0);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            uint32_t c = p.pixels[static_cast<size_t>(y) * p.width + x];
+            colours.insert(c & 0x00FFFFFFu);
+            const uint8_t* b = reinterpret_cast<const uint8_t*>(&c);
+            double luma = 0.299 * b[0] + 0.587 * b[1] + 0.114 * b[2];
+            sum += luma;
+            sum2 += luma * luma;
+            ++n;
+            int cell = ((y - top) * 24 / (bottom - top)) * 24 + (x - left) * 24 / (right - left);
+            cells[cell] += luma;
+            ++counts[cell];
+        }
+    }
+    BoardArea area;
+    area.colours = colours.size();
+    double mean = sum / n;
+    area.lumaSpread = std::sqrt(std::max(0.0, sum2 / n - mean * mean));
+    for (size_t i = 0; i < cells.size(); ++i)
+        area.thumb.push_back(static_cast<uint8_t>(counts[i] ? cells[i] / counts[i] : 0));
+    return area;
+}
+
+/// Thumbnail cells whose brightness differs clearly: a changed piece, layer or cell shows in a few.
+int CellsApart(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int apart = 0;
+    for (size_t i = 0; i < a.size(); ++i) apart += std::abs(int(a[i]) - int(b[i])) > 6 ? 1 : 0;
+    return apart;
+}
+
+TEST(LevelShots, TenLevelsBoardsAreDrawnAndDifferent) {
+    // Waffles, two-layer waffles, ice, pass-through cells, chocolate, holes, cages, fences, pests, magic
+    // boxes.
+    const std::vector<int> levels = {6, 13, 20, 27, 41, 51, 61, 71, 86, 95};
+    fs::path dir = fs::path(TESSEL_SHOTS_DIR);
+    fs::create_directories(dir);
+    std::map<int, BoardArea> areas;
+    for (int level : levels) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        fs::path shot = dir / ("level_" + std::to_string(level) + ".png");
+        fs::remove(shot);
+        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TESSEL_MATCH_BINARY) +
+                              " --headless --seed 1 --level " + std::to_string(level) + " --screenshot '" +
+                              shot.string() + "' > /dev/null 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        Picture picture;
+        std::string error;
+        ASSERT_TRUE(Load(shot, picture, error)) << error;
+        EXPECT_EQ(picture.width, 1080);
+        EXPECT_EQ(picture.height, 1920);
+        BoardArea area = Measure(picture);
+        EXPECT_GT(area.colours, 200u) << "the board area is all but one colour";
+        EXPECT_GT(area.lumaSpread, 20) << "the board area is flat";
+        areas[level] = area;
+    }
+    for (auto a = areas.begin(); a != areas.end(); ++a)
+        for (auto b = std::next(a); b != areas.end(); ++b)
+            EXPECT_GE(CellsApart(a->second.thumb, b->second.thumb), 10)
+                << "levels " << a->first << " and " << b->first << " show the same board";
+}
+
+}  // namespace
