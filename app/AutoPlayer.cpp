@@ -242,7 +242,10 @@ int AutoPlayer::Run(engine::World& world) {
     }
 
     engine::RegisterSceneFiles(world);
-    engine::Resources::SetRetainLoaded(true);  // every run loads the same scene, pieces and effects
+    // Every run loads the same scene, pieces and effects. A caller that plays many levels may keep them
+    // for longer: whatever it chose is restored at the end.
+    bool retained = engine::Resources::RetainsLoaded();
+    engine::Resources::SetRetainLoaded(true);
     Tessel::Localization::Localization::Init(Tessel::Localization::LanguageEnum::en);
     LString::Load_UIPrefabText();
     LString::Load_ClientScriptText();
@@ -282,7 +285,7 @@ int AutoPlayer::Run(engine::World& world) {
         std::printf("%s\n", line.str().c_str());
         std::fflush(stdout);
     }
-    engine::Resources::SetRetainLoaded(false);
+    engine::Resources::SetRetainLoaded(retained);
     if (!temporary.empty()) {
         world.Quit();
         engine::PlayerPrefs::Close();

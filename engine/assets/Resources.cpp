@@ -126,6 +126,10 @@ void Resources::SetRetainLoaded(bool retain) {
     if (!retain) C().retained.clear();
 }
 
+bool Resources::RetainsLoaded() {
+    return C().retain;
+}
+
 void Resources::UnloadUnusedAssets() {
     auto& loaded = C().loaded;
     for (auto it = loaded.begin(); it != loaded.end();)

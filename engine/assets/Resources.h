@@ -48,6 +48,7 @@ public:
     /// While on, the database itself holds every asset loaded, so runs that load the same scenes again and
     /// again (the bot) parse and decode each file once. Turning it off lets go of them.
     static void SetRetainLoaded(bool retain);
+    static bool RetainsLoaded();
 };
 
 }  // namespace engine

@@ -256,7 +256,9 @@ TEST_F(ResourcesTest, SameObjectWhileHeldAndReleasedWhenNobodyHoldsIt) {
 }
 
 TEST_F(ResourcesTest, RetainingKeepsLoadedAssetsUntilTurnedOff) {
+    EXPECT_FALSE(Resources::RetainsLoaded());
     Resources::SetRetainLoaded(true);
+    EXPECT_TRUE(Resources::RetainsLoaded());
     std::weak_ptr<TextAsset> weak = Resources::Load<TextAsset>("Texts/hello");
     EXPECT_FALSE(weak.expired()) << "the database holds what it loads while retaining";
     EXPECT_EQ(weak.lock(), Resources::Load<TextAsset>("Texts/hello")) << "and gives the same object again";
