@@ -10,8 +10,9 @@
 // "movesLeft" is the count when the targets were met (before bonus time turns the rest into specials), 0 for
 // a lost run, which earns no stars either. Headless, the UI's event system is off during the runs (the board
 // reads the pointer itself) and loaded assets are kept from run to run (from level to level too, for a caller
-// that turns engine::Resources::SetRetainLoaded on around its levels); neither changes a game. Without --data-dir the bot plays in a temporary data directory, so it never touches the
-// player's progress; each run starts from the same progress, whatever the runs before it did.
+// that turns engine::Resources::SetRetainLoaded on around its levels); neither changes a game. Without
+// --data-dir the bot plays in a temporary data directory, so it never touches the player's progress; each run
+// starts from the same progress, whatever the runs before it did.
 
 #include <cstdint>
 #include <string>
