@@ -64,6 +64,8 @@ ITEM_CHARS = {
     "P": "pest", "X": "pollution", "B": "magicbox_3", "+": "add_5moves", "*": "rainbow",
     "T": "collectible_1", "U": "collectible_2",
 }
+ITEM_CHARS.update({"H": "red_row_breaker", "V": "blue_column_breaker", "O": "green_bomb_breaker",
+                   "K": "yellow_x_breaker"})
 ITEM_CHARS.update({str(k): "chocolate_%d" % k for k in range(1, 7)})
 ITEM_CHARS.update({letter: COLOURS[i] for i, letter in enumerate("bgoury")})
 LAYER_CHARS = {

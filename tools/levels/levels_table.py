@@ -9,7 +9,8 @@ wins over the values here); optional layer grids of the board's size ("waffle" 1
 
 Board characters: "." a random cookie, " " no cell, "=" a pass-through cell, M marshmallow, 1-6 chocolate
 of that many layers, R rock candy, G gingerbread, P pest, X pollution, B magic box, + five more moves,
-* rainbow, T and U collectibles 1 and 2, b g o u r y a plain cookie of that colour.
+* rainbow, H a red row breaker, V a blue column breaker, O a green bomb, K a yellow X breaker, T and U
+collectibles 1 and 2, b g o u r y a plain cookie of that colour.
 
 Elements come one at a time, each on its own level before it is mixed with others: waffles 6 (layers 13),
 marshmallows 7, pass-through cells 8, collectibles 10, ice 20, line breakers 26, bombs 28, rainbows 30,
@@ -135,7 +136,8 @@ level(35, put(full(8, 8), [(2, 1), (2, 6), (5, 1), (5, 6)], "M"), "bgory", [(GIN
       ginger={"max": 1, "columns": [2, 3, 4, 5]})
 level(36, ["........", "........", "........", "===..===", "........", "..T.....", ".....T..", "........"],
       "bgoru", [(COLLECTIBLE, 2, 1), (SCORE, 2500)], 28, collect={"max": 2})
-level(37, full(8, 8), "bgor", [(XB, 1)], 30, note="make an X breaker (a plus-shaped run)")
+level(37, put(put(full(8, 8), [(6, 3)], "H"), [(6, 4)], "O"), "bgor", [(XB, 1)], 30,
+      note="make an X breaker (a plus-shaped run); a row breaker beside a bomb shows a combo")
 level(38, full(9, 9), "bgoru", [(WAFFLE, 18)], 30, waffle=layer(9, 9, block(5, 2, 3, 5), "2"),
       freeze=layer(9, 9, [(2, 4), (6, 4), (4, 2), (4, 6)], "2"))
 level(39, put(full(8, 8), [(1, 1), (1, 6), (6, 1), (6, 6), (3, 3), (3, 4), (4, 3), (4, 4)], "M"), "bgoury",
