@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "app/AutoPlayer.h"
 #include "app/RegisterAllTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
@@ -49,6 +50,8 @@ void PrepareOnce() {
     engine::RegisterAudioTypes();
     engine::UseFontMeasurer();
     tessel::RegisterAllTypes();
+    // Every level loads the same pieces and screens: load them once for all the levels of the run.
+    engine::Resources::SetRetainLoaded(true);
 }
 
 }  // namespace

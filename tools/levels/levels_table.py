@@ -209,7 +209,7 @@ level(72, full(8, 8), "bgoru", [(COOKIE, 24, ORANGE), (COOKIE, 24, RED)], 27,
       fence=layer(8, 8, [(3, j) for j in range(8)], "b"))
 level(73, full(8, 8), "bgory", [(WAFFLE, 10)], 27, waffle=layer(8, 8, block(5, 1, 2, 6), "1"),
       fence=layer(8, 8, [(4, j) for j in range(1, 7)], "b"))
-level(74, put(full(8, 8), block(2, 2, 1, 4), "2"), "bgoru", [(CHOCOLATE, 6)], 27,
+level(74, put(full(8, 8), block(2, 1, 1, 6), "2"), "bgoru", [(CHOCOLATE, 9)], 27,
       fence=layer(8, 8, [(i, 1) for i in range(8)] + [(i, 6) for i in range(8)], "r"))
 level(75, full(8, 8), "bgory", [(CAGE, 6), (SCORE, 3000)], 28, cage=layer(8, 8, block(5, 1, 1, 6), "c"),
       fence=layer(8, 8, [(i, 3) for i in range(2, 8)], "r"))
@@ -239,7 +239,7 @@ level(86, put(full(8, 8), [(2, 2), (2, 5)], "P"), "bgoru", [(SCORE, 4000)], 26, 
       note="pests: each eats a cookie a turn")
 level(87, put(full(8, 8), [(1, 3)], "P"), "bgory", [(WAFFLE, 10)], 28, pests=2,
       waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
-level(88, put(put(full(8, 8), [(0, 3), (0, 4)], "P"), block(5, 1, 1, 6), "M"), "bgoru", [(MARSHMALLOW, 5)], 28,
+level(88, put(put(full(8, 8), [(0, 3), (0, 4)], "P"), block(5, 1, 1, 6), "M"), "bgoru", [(MARSHMALLOW, 6), (SCORE, 3000)], 28,
       pests=2)
 level(89, put(full(8, 8), [(1, 1), (1, 6)], "P"), "bgory", [(CAGE, 6), (COOKIE, 20, YELLOW)], 28, pests=3,
       cage=layer(8, 8, block(4, 1, 1, 6), "c"))
