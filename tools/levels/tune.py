@@ -6,7 +6,7 @@ runs on the difficulty curve (curve()), then sets the star scores from those run
 score target or a little under the weakest win, two at the median win, three where only the best few runs
 reach. Then run design.py to write the assets and bot_table.py to record the figures.
 
-    tune.py --levels 11-40 [--checker PATH]
+    tune.py --levels 11-40 [--stars-only] [--checker PATH]
 """
 
 import argparse
@@ -44,7 +44,8 @@ def stars_from(spec, report):
     pick = lambda q: scores[min(len(scores) - 1, int(q * len(scores)))]  # noqa: E731
     one = score_target or round_to(scores[0] * 0.8)
     two = max(one + 50, round_to(pick(0.5)))
-    three = max(two + 50, round_to(pick(0.85)))
+    # The best runs' bonus time can run far ahead; three stars stay within three times the two-star score.
+    three = max(two + 50, round_to(min(pick(0.85), 3 * two)))
     return [one, two, three]
 
 
@@ -75,6 +76,13 @@ def tune(checker, spec):
                            "target": target}
 
 
+def restar(checker, spec):
+    """The star scores again from the runs at the level's tuned moves."""
+    report = botrun.play(checker, spec["level"], design.build(dict(spec, stars=[1, 2, 3])))
+    tuned = dict(design.load_tuning().get(str(spec["level"]), {}), stars=stars_from(spec, report))
+    return spec["level"], tuned
+
+
 def parse_range(text):
     a, _, b = text.partition("-")
     return range(int(a), int(b or a) + 1)
@@ -84,12 +92,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--levels", required=True, help="A-B")
     parser.add_argument("--checker", default=botrun.default_checker())
+    parser.add_argument("--stars-only", action="store_true", help="keep the moves, set the star scores again")
     args = parser.parse_args()
     wanted = set(parse_range(args.levels))
     specs = [s for n, s in sorted(design.specs().items()) if n in wanted]
     path = os.path.join(design.HERE, "tuning.json")
     tuning = design.load_tuning()
-    for level, result in botrun.play_many(args.checker, specs, lambda s: tune(args.checker, s)):
+    work = restar if args.stars_only else tune
+    for level, result in botrun.play_many(args.checker, specs, lambda s: work(args.checker, s)):
         tuning[str(level)] = result
         print(level, result, flush=True)
     with open(path, "w", encoding="utf-8") as f:
