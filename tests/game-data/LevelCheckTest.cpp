@@ -41,11 +41,14 @@ TEST(LevelCheck, ShippedLevels) {
     }
     EXPECT_GE(files, 2) << "Level_50 and Level_1000 at least";
 
-    // Levels 1 to 10 and the debug level are there.
+    // Levels 1 to 100, each in the asset it is looked up in, and the debug level are there.
     std::string error;
     auto first = LevelAsset::Parse(ReadFile(ShippedResources() / "Levels/Level_50.levels.json"), &error);
     ASSERT_TRUE(first) << error;
-    for (int level = 1; level <= 10; ++level) EXPECT_TRUE(first->GetLevelAsset(level)) << level;
+    auto second = LevelAsset::Parse(ReadFile(ShippedResources() / "Levels/Level_100.levels.json"), &error);
+    ASSERT_TRUE(second) << error;
+    for (int level = 1; level <= 100; ++level)
+        EXPECT_TRUE((level <= 50 ? first : second)->GetLevelAsset(level)) << level;
     auto debug = LevelAsset::Parse(ReadFile(ShippedResources() / "Levels/Level_1000.levels.json"), &error);
     ASSERT_TRUE(debug) << error;
     ASSERT_TRUE(debug->GetLevelAsset(999));
