@@ -6,6 +6,7 @@ curve breaks the rules the levels are made to: above nine in ten wins up to leve
 no step of more than 0.3 between neighbours, three stars in some run (or a note saying why not).
 
     bot_table.py [--checker PATH]
+    bot_table.py --check-curve      only check the committed table against those rules
 """
 
 import argparse
@@ -58,7 +59,15 @@ def play(checker, item):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--checker", default=botrun.default_checker())
+    parser.add_argument("--check-curve", action="store_true",
+                        help="only check the committed table against the curve's rules")
     args = parser.parse_args()
+    if args.check_curve:
+        with open(TABLE, encoding="utf-8") as f:
+            problems = curve_problems(json.load(f)["levels"])
+        for p in problems:
+            print(p)
+        return 1 if problems else 0
     notes = {n: s.get("note", "") for n, s in design.specs().items()}
     rows = {}
     for r in botrun.play_many(args.checker, shipped_levels(), lambda item: play(args.checker, item)):
@@ -75,6 +84,15 @@ def main():
         json.dump(table, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
+    problems = curve_problems(rows)
+    for p in problems:
+        print(p)
+    print("%d levels written to %s; %d problem(s)" % (len(rows), os.path.relpath(TABLE, design.ROOT), len(problems)))
+    return 1 if problems else 0
+
+
+def curve_problems(rows):
+    """Where the table breaks the rules of the curve."""
     problems = []
     numbers = sorted(int(n) for n in rows)
     for k, n in enumerate(numbers):
@@ -85,10 +103,9 @@ def main():
             problems.append("level %d: the bot wins %.2f, below 0.1" % (n, rate))
         if k and abs(rate - rows[str(numbers[k - 1])]["winRate"]) > 0.3:
             problems.append("level %d: a step of more than 0.3 from level %d" % (n, numbers[k - 1]))
-    for p in problems:
-        print(p)
-    print("%d levels written to %s; %d problem(s)" % (len(rows), os.path.relpath(TABLE, design.ROOT), len(problems)))
-    return 1 if problems else 0
+        if rows[str(n)]["maxStars"] < 3 and not rows[str(n)]["note"]:
+            problems.append("level %d: no run reaches three stars and no note says why" % n)
+    return problems
 
 
 if __name__ == "__main__":
