@@ -69,9 +69,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty steps note that they were reached: the type has no such step, and the frame skips it after.
+    // So an override never calls these three base steps (there is nothing in them to call).
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -108,7 +110,9 @@ private:
     bool awakened_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
-    uint64_t order_ = 0;         // creation order (Update order)
+    // The type lacks that step (its empty base step was reached).
+    bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false;
+    uint64_t order_ = 0;  // creation order (Update order)
 };
 
 /// Destroys an object or component at the end of the frame (or once `delay` game seconds have passed).

@@ -401,6 +401,7 @@ void World::RunFixedSteps() {
         for (size_t i = 0; i < n; ++i) {
             auto* b = static_cast<Behaviour*>(ObjectRegistry::Resolve(behaviours_[i]));
             if (!b || !b->started_ || !b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
+            if (b->noFixedUpdate_) continue;
             Guard("FixedUpdate", b->name(), [&] { b->FixedUpdate(); });
         }
         scheduler_.RunFixedStep(++fixedCount_);
@@ -432,6 +433,7 @@ void World::RunUpdates(bool late) {
     for (size_t i = 0; i < n; ++i) {
         auto* b = static_cast<Behaviour*>(ObjectRegistry::Resolve(behaviours_[i]));
         if (!b || !b->started_ || !b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
+        if (late ? b->noLateUpdate_ : b->noUpdate_) continue;
         if (late)
             Guard("LateUpdate", b->name(), [&] { b->LateUpdate(); });
         else

@@ -107,6 +107,35 @@ TEST_F(Lifecycle, DisablingABehaviourSkipsItsUpdateOnly) {
     EXPECT_EQ(CountOf("d.Update"), 2);
 }
 
+TEST_F(Lifecycle, EachTypeGetsTheStepsItHasEveryFrameWhateverItsNeighboursLack) {
+    // The frame skips the steps a type does not have; the ones it has, itself or through a base, still run.
+    struct Counts : Behaviour {
+        int fixed = 0, update = 0, late = 0;
+    };
+    struct OnlyLate : Counts {
+        void LateUpdate() override { ++late; }
+    };
+    struct OnlyUpdate : Counts {
+        void Update() override { ++update; }
+    };
+    struct Inherits : OnlyUpdate {
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto* bare = GameObject::Create("bare")->AddComponent<Counts>();
+    auto* late = GameObject::Create("late")->AddComponent<OnlyLate>();
+    auto* update = GameObject::Create("update")->AddComponent<OnlyUpdate>();
+    auto* both = GameObject::Create("both")->AddComponent<Inherits>();
+    uint64_t before = h.world().frameCount();
+    h.RunFor(0.5);
+    int frames = static_cast<int>(h.world().frameCount() - before);
+    EXPECT_EQ(bare->update + bare->late + bare->fixed, 0);
+    EXPECT_EQ(late->late, frames) << "every frame, the first one after Start";
+    EXPECT_EQ(late->update, 0);
+    EXPECT_EQ(update->update, frames);
+    EXPECT_EQ(both->update, frames);
+    EXPECT_GE(both->fixed, 20) << "0.5 s holds 25 fixed steps, less the first frame's";
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRunsOnDestroyOnce) {
     struct Killer : Behaviour {
         Ref<Probe> target;
