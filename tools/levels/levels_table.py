@@ -45,6 +45,11 @@ def block(top, left, height, width):
     return [(i, j) for i in range(top, top + height) for j in range(left, left + width)]
 
 
+def corners(width, height):
+    """A board without its four corner cells."""
+    return put(full(width, height), [(0, 0), (0, width - 1), (height - 1, 0), (height - 1, width - 1)], " ")
+
+
 def count(grid, chars):
     return sum(row.count(c) for row in grid for c in chars)
 
@@ -152,7 +157,7 @@ level(41, put(full(8, 8), block(3, 1, 2, 6), "1"), "bgory", [(CHOCOLATE, 8)], 25
 level(42, put(full(8, 8), block(2, 2, 2, 4), "2"), "bgoru", [(CHOCOLATE, 10)], 25, note="chocolate of two layers")
 level(43, put(full(8, 9), [(4, 0), (4, 1), (4, 6), (4, 7), (5, 0), (5, 7)], "2"), "bgory",
       [(CHOCOLATE, 8), (SCORE, 3000)], 26)
-level(44, put(full(8, 8), block(1, 2, 1, 4), "2"), "bgoru", [(CHOCOLATE, 6), (WAFFLE, 8)], 26,
+level(44, put(corners(8, 8), block(1, 2, 1, 4), "2"), "bgoru", [(CHOCOLATE, 6), (WAFFLE, 8)], 26,
       waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
 level(45, put(full(8, 8), block(3, 3, 2, 2) + [(2, 3), (2, 4)], "3"), "bgory", [(CHOCOLATE, 12)], 27)
 level(46, put(full(8, 8), [(1, 1), (1, 6), (3, 1), (3, 6)], "2"), "bgory", [(GINGER, 3), (CHOCOLATE, 5)], 27,
@@ -193,7 +198,7 @@ level(65, full(8, 9), "bgory", [(CAGE, 6), (GINGER, 3)], 28, cage=layer(8, 9, bl
       ginger={"max": 1, "columns": [1, 3, 4, 6]})
 level(66, full(8, 8), "bgory", [(GRASS, 14)], 25, grass=layer(8, 8, block(6, 2, 2, 4), "g"),
       note="grass spreads from the matches that touch it")
-level(67, full(8, 8), "bgoru", [(GRASS, 16), (SCORE, 3500)], 27, grass=layer(8, 8, block(3, 3, 2, 2), "g"))
+level(67, corners(8, 8), "bgoru", [(GRASS, 16), (SCORE, 3500)], 27, grass=layer(8, 8, block(3, 3, 2, 2), "g"))
 level(68, full(8, 8), "bgory", [(GRASS, 14), (CAGE, 5)], 28, grass=layer(8, 8, block(7, 0, 1, 8), "g"),
       cage=layer(8, 8, block(2, 1, 1, 6), "c"))
 level(69, put(full(8, 8), [(0, 0), (0, 7), (3, 0), (3, 7)], "M"), "bgoru", [(GRASS, 14), (MARSHMALLOW, 3)], 28,
@@ -205,7 +210,7 @@ level(70, put(full(9, 9), block(1, 3, 1, 3), "2"), "bgory", [(GRASS, 16), (CHOCO
 
 level(71, full(8, 8), "bgory", [(SCORE, 3500)], 25, fence=layer(8, 8, [(i, 3) for i in range(8)], "r"),
       note="fences: no swap across them")
-level(72, full(8, 8), "bgoru", [(COOKIE, 24, ORANGE), (COOKIE, 24, RED)], 27,
+level(72, corners(8, 8), "bgoru", [(COOKIE, 24, ORANGE), (COOKIE, 24, RED)], 27,
       fence=layer(8, 8, [(3, j) for j in range(8)], "b"))
 level(73, full(8, 8), "bgory", [(WAFFLE, 10)], 27, waffle=layer(8, 8, block(5, 1, 2, 6), "1"),
       fence=layer(8, 8, [(4, j) for j in range(1, 7)], "b"))
@@ -227,7 +232,7 @@ level(80, put(full(9, 9), block(1, 1, 1, 7), "2"), "bgory", [(CHOCOLATE, 10), (C
 
 level(81, put(full(8, 8), block(3, 1, 2, 1) + block(3, 6, 2, 1) + block(4, 3, 1, 2), "R"), "bgory",
       [(ROCK, 4)], 25, note="rock candy (its map tip)")
-level(82, put(full(8, 8), [(2, 2), (2, 5), (5, 2), (5, 5), (3, 0), (3, 7)], "R"), "bgoru",
+level(82, put(corners(8, 8), [(2, 2), (2, 5), (5, 2), (5, 5), (3, 0), (3, 7)], "R"), "bgoru",
       [(ROCK, 4), (SCORE, 3500)], 27)
 level(83, put(full(8, 8), [(1, 1), (1, 6), (2, 3), (2, 4)], "R"), "bgory", [(ROCK, 3), (WAFFLE, 10)], 28,
       waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
@@ -237,7 +242,7 @@ level(85, put(full(8, 9), [(2, 1), (2, 6), (5, 3)], "R"), "bgory", [(ROCK, 2), (
       ginger={"max": 1, "columns": [2, 3, 4, 5]})
 level(86, put(full(8, 8), [(2, 2), (2, 5)], "P"), "bgoru", [(SCORE, 4000)], 26, pests=3,
       note="pests: each eats a cookie a turn")
-level(87, put(full(8, 8), [(1, 3)], "P"), "bgory", [(WAFFLE, 10)], 28, pests=2,
+level(87, put(put(full(8, 8), [(3, 0), (4, 0), (3, 7), (4, 7)], " "), [(1, 3)], "P"), "bgory", [(WAFFLE, 10)], 28, pests=2,
       waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
 level(88, put(put(full(8, 8), [(0, 3), (0, 4)], "P"), block(5, 1, 1, 6), "M"), "bgoru", [(MARSHMALLOW, 6), (SCORE, 3000)], 28,
       pests=2)
@@ -247,14 +252,14 @@ level(90, put(put(full(9, 9), [(0, 4)], "P"), block(3, 3, 1, 3) + [(6, 1), (6, 7
       [(ROCK, 4), (SCORE, 5000)], 30, pests=2)
 level(91, put(full(8, 8), [(3, 3), (3, 4)], "X"), "bgory", [(POLLUTION, 4)], 25,
       note="pollution: one more each turn none is cleared")
-level(92, put(full(8, 8), [(1, 1), (6, 6)], "X"), "bgoru", [(POLLUTION, 4), (SCORE, 3500)], 27)
+level(92, put(corners(8, 8), [(1, 1), (6, 6)], "X"), "bgoru", [(POLLUTION, 4), (SCORE, 3500)], 27)
 level(93, put(full(8, 8), [(2, 3)], "X"), "bgory", [(POLLUTION, 3), (WAFFLE, 10)], 28,
       waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
 level(94, put(put(full(8, 8), [(5, 2), (5, 5)], "X"), block(1, 2, 1, 4), "2"), "bgoru",
       [(POLLUTION, 4), (CHOCOLATE, 6)], 28)
 level(95, put(full(8, 8), [(3, 3), (4, 4)], "B"), "bgory", [(COOKIE, 30, BLUE)], 25, box="b",
       note="magic boxes spray cookies of one colour when opened")
-level(96, put(full(8, 8), [(2, 1), (2, 6)], "B"), "bgoru", [(WAFFLE, 10), (COOKIE, 24, RED)], 28, box="r",
+level(96, put(put(corners(8, 8), [(3, 3), (3, 4)], "="), [(2, 1), (2, 6)], "B"), "bgoru", [(WAFFLE, 10), (COOKIE, 24, RED)], 28, box="r",
       waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
 level(97, put(put(full(8, 8), [(3, 2), (3, 5)], "B"), [(0, 0)], "P"), "bgory", [(COOKIE, 30, YELLOW)], 28,
       box="y", pests=2)
