@@ -14,7 +14,10 @@ JOBS = 6        # processes at once: the machine is shared
 
 
 def default_checker():
-    for build in ("build-levels-rel", "build-release", "build"):
+    """$TESSEL_LEVEL_CHECK, else the checker of a release tree (build-release), else of build/."""
+    if os.environ.get("TESSEL_LEVEL_CHECK"):
+        return os.environ["TESSEL_LEVEL_CHECK"]
+    for build in ("build-release", "build"):
         path = os.path.join(ROOT, build, "tessel-level-check")
         if os.path.exists(path):
             return path
