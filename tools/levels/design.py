@@ -86,6 +86,8 @@ def build(spec):
     rows = spec["board"]
     height, width = len(rows), len(rows[0])
     assert all(len(r) == width for r in rows), spec["level"]
+    # The Play scene's camera shows nine cells across and nine down.
+    assert width <= 9 and height <= 9, "level %d: a board of at most 9 x 9 cells" % spec["level"]
     tiles, items = [], []
     for i, row in enumerate(rows):
         for j, ch in enumerate(row):

@@ -169,8 +169,8 @@ level(48, put(full(8, 8), block(5, 2, 1, 4), "2"), "bgory", [(CHOCOLATE, 6), (CO
 level(49, put(full(8, 8), block(3, 0, 1, 8), "1"), "bgor", [(LINE, 3), (CHOCOLATE, 6)], 27)
 level(50, put(put(full(9, 9), block(3, 3, 3, 3), "2"), [(0, 0), (0, 8), (8, 0), (8, 8)], "M"), "bgoru",
       [(CHOCOLATE, 12), (MARSHMALLOW, 3), (WAFFLE, 8)], 30, waffle=layer(9, 9, block(7, 1, 2, 7), "1"))
-level(51, ["..  ..  ..", "..........", "..........", " ........ ", " ........ ", "..........", "..........",
-           "..  ..  .."], "bgory", [(COOKIE, 22, BLUE), (COOKIE, 22, GREEN), (COOKIE, 22, YELLOW)], 28)
+level(51, [".. ... ..", ".........", ".........", " ....... ", " ....... ", ".........", ".........",
+           ".. ... .."], "bgory", [(COOKIE, 22, BLUE), (COOKIE, 22, GREEN), (COOKIE, 22, YELLOW)], 28)
 level(52, full(8, 8), "bgoru", [(WAFFLE, 20)], 28, waffle=layer(8, 8, block(2, 1, 3, 6), "3"))
 level(53, full(8, 8), "bgory", [(SCORE, 3000)], 28, freeze=layer(8, 8, block(2, 1, 2, 6), "2"))
 level(54, full(8, 9), "bgoru", [(GINGER, 5)], 28, ginger={"max": 2, "columns": [0, 2, 5, 7]})
