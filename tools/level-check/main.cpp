@@ -52,34 +52,49 @@ bool Parse(int argc, char** argv, Options& o, std::string& why) {
             out = argv[++i];
             return true;
         };
+        auto fail = [&](const std::string& message) {
+            why = message;
+            return false;
+        };
         std::string v;
         long long n = 0;
         if (arg == "--bot") {
-            if (!value(v) || !ParseNumber(v, n, 1) || n > 10000)
-                return why = "--bot needs a number of runs", false;
+            if (!value(v) || !ParseNumber(v, n, 1) || n > 10000) return fail("--bot needs a number of runs");
             o.botRuns = static_cast<int>(n);
         } else if (arg == "--seed") {
-            if (!value(v) || !ParseNumber(v, n, 0)) return why = "--seed needs a number", false;
+            if (!value(v) || !ParseNumber(v, n, 0)) return fail("--seed needs a number");
             o.seed = static_cast<unsigned long long>(n);
             seedSet = true;
         } else if (arg == "--levels") {
             long long a = 0, b = 0;
-            size_t dash = value(v) ? v.find('-') : std::string::npos;
-            bool ok = dash == std::string::npos
-                          ? ParseNumber(v, a, 1) && (b = a)
-                          : ParseNumber(v.substr(0, dash), a, 1) && ParseNumber(v.substr(dash + 1), b, a);
-            if (!ok || b > (1 << 30)) return why = "--levels needs A-B or A", false;
+            bool ok = false;
+            if (value(v)) {
+                size_t dash = v.find('-');
+                if (dash == std::string::npos) {
+                    ok = ParseNumber(v, a, 1);
+                    b = a;
+                } else {
+                    ok = ParseNumber(v.substr(0, dash), a, 1) && ParseNumber(v.substr(dash + 1), b, a);
+                }
+            }
+            if (!ok || b > (1 << 30)) return fail("--levels needs A-B or A");
             o.firstLevel = static_cast<int>(a);
             o.lastLevel = static_cast<int>(b);
             levelsSet = true;
         } else if (!arg.empty() && arg[0] == '-') {
-            return why = "unknown option " + arg, false;
+            return fail("unknown option " + arg);
         } else {
             o.files.push_back(arg);
         }
     }
-    if ((seedSet || levelsSet) && o.botRuns == 0) return why = "--seed and --levels go with --bot", false;
-    if (o.files.empty()) return why = "no file", false;
+    if ((seedSet || levelsSet) && o.botRuns == 0) {
+        why = "--seed and --levels go with --bot";
+        return false;
+    }
+    if (o.files.empty()) {
+        why = "no file";
+        return false;
+    }
     return true;
 }
 }  // namespace
