@@ -4,7 +4,9 @@
     play_canvas(add, canvas)  adds the bar under the Play scene's canvas (before the in-level display, so the
                               display's win background dims it too)
 
-Standard library only; self-contained so generate.py can import it with one line."""
+Standard library only; generate.py imports it with one line; the building blocks are blocks.py's."""
+
+from blocks import obj, comp, rect, image, text, outline
 
 BOOSTERS = [  # bar order: button name, Booster field prefix, click method, icon
     ("Single", "single", "SingleBoosterClick", "Sprites/UI/booster_single"),
@@ -18,53 +20,8 @@ POPUP = "Prefabs/Popups/BoosterPopup"
 TEXT_DARK = "#5B3A29"
 
 
-def obj(name, components=(), parent=None, transform=None, **extra):
-    o = {"name": name}
-    if parent is not None:
-        o["parent"] = parent
-    o.update(extra)
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def rect(size, position=(0, 0), **fields):
-    f = {"sizeDelta": list(size), "anchoredPosition": list(position)}
-    f.update(fields)
-    return {"type": "RectTransform", "fields": f}
-
-
 def fill():
     return rect((0, 0), anchorMin=[0, 0], anchorMax=[1, 1])
-
-
-def image(sprite=None, color=None, raycast=True, **fields):
-    f = {}
-    if sprite:
-        f["sprite"] = sprite
-    if color:
-        f["color"] = color
-    if not raycast:
-        f["raycastTarget"] = False
-    f.update(fields)
-    return comp("Image", **f)
-
-
-def text(value, size, color="#FFFFFF", alignment="MiddleCenter"):
-    return comp("Text", text=value, fontSize=size, alignment=alignment, color=color, raycastTarget=False)
-
-
-def outline():
-    return comp("Outline", effectColor="#00000099", effectDistance=[2, -2])
 
 
 # ---- the purchase popup ------------------------------------------------------------------------------------

@@ -5,8 +5,11 @@ button of the Play scene, for generate.py.
     popups()                  the board's popup openers that show them: opener name -> template path
     play_canvas(add, canvas)  adds the skip button under the Play scene's canvas
 
-Standard library only; self-contained so generate.py can import it with one line. Layout for a 1080 x 1920
+Standard library only; generate.py imports it with one line; the building blocks are blocks.py's.
+Layout for a 1080 x 1920
 canvas; every popup follows the plain popup (CanvasGroup, the popup animator, Popup at the root)."""
+
+from blocks import obj, comp, rect, fill, image, text, localised, outline
 
 WIN = "Prefabs/Popups/WinPopup"
 LOSE = "Prefabs/Popups/LosePopup"
@@ -20,61 +23,8 @@ TEXT_DARK = "#5B3A29"
 GOLD = "#FFE066"
 
 
-def obj(name, components=(), parent=None, transform=None, **extra):
-    o = {"name": name}
-    if parent is not None:
-        o["parent"] = parent
-    o.update(extra)
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def rect(size, position=(0, 0), **fields):
-    f = {"sizeDelta": list(size), "anchoredPosition": list(position)}
-    f.update(fields)
-    return {"type": "RectTransform", "fields": f}
-
-
-def fill(inset=0):
-    return rect((-inset, -inset), anchorMin=[0, 0], anchorMax=[1, 1])
-
-
-def image(sprite=None, color=None, raycast=True, **fields):
-    f = {}
-    if sprite:
-        f["sprite"] = sprite
-    if color:
-        f["color"] = color
-    if not raycast:
-        f["raycastTarget"] = False
-    f.update(fields)
-    return comp("Image", **f)
-
-
 def picture(sprite):
     return image(sprite, raycast=False, preserveAspect=True)
-
-
-def text(value, size, color="#FFFFFF", alignment="MiddleCenter"):
-    return comp("Text", text=value, fontSize=size, alignment=alignment, color=color, raycastTarget=False)
-
-
-def localised(key):
-    return comp("TextLocalizedHelper", Key=key)
-
-
-def outline():
-    return comp("Outline", effectColor="#00000099", effectDistance=[2, -2])
 
 
 def calls(*bindings):

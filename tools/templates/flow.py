@@ -4,9 +4,12 @@ targets before bonus time) and the three praise popups after long cascades, for 
     templates()   the popup templates, by resource path
     popups()      the board's popup openers that show them: opener name -> template path
 
-Standard library only; self-contained so generate.py can import it with one line. Layout for a 1080 x 1920
+Standard library only; generate.py imports it with one line; the building blocks are blocks.py's.
+Layout for a 1080 x 1920
 canvas; every popup follows the plain popup (CanvasGroup, the popup animator, Popup at the root) and closes
 when tapped. The board closes them itself after a second; the tap only ends them sooner."""
+
+from blocks import obj, comp, rect, fill, image, localised
 
 TARGET = "Prefabs/Popups/TargetPopup"
 COMPLETED = "Prefabs/Popups/CompletedPopup"
@@ -19,55 +22,10 @@ FRAME = "#A0522D"
 PAPER = "#FFF6EA"
 
 
-def obj(name, components=(), parent=None, transform=None, **extra):
-    o = {"name": name}
-    if parent is not None:
-        o["parent"] = parent
-    o.update(extra)
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def rect(size, position=(0, 0), **fields):
-    f = {"sizeDelta": list(size), "anchoredPosition": list(position)}
-    f.update(fields)
-    return {"type": "RectTransform", "fields": f}
-
-
-def fill(inset=0):
-    return rect((-inset, -inset), anchorMin=[0, 0], anchorMax=[1, 1])
-
-
-def image(sprite=None, color=None, raycast=True, **fields):
-    f = {}
-    if sprite:
-        f["sprite"] = sprite
-    if color:
-        f["color"] = color
-    if not raycast:
-        f["raycastTarget"] = False
-    f.update(fields)
-    return comp("Image", **f)
-
-
 def text(value, size, color, **fields):
     f = {"text": value, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}
     f.update(fields)
     return comp("Text", **f)
-
-
-def localised(key):
-    return comp("TextLocalizedHelper", Key=key)
 
 
 def outline(color="#00000099", distance=(2, -2)):

@@ -3,11 +3,14 @@
     templates()   the loading picture and the pre-level popup, by resource path
     scenes()      the Splash and Map scenes, by scene name
 
-Standard library only; self-contained so generate.py can import it with one line. Layout for a 1080 x 1920
+Standard library only; generate.py imports it with one line; the building blocks are blocks.py's.
+Layout for a 1080 x 1920
 canvas. The map holds one button per level under one holder ("Levels"): child 0 is a marker that stands for
 no level, child N the button of level N, because a button takes its level from its place there."""
 
 import math
+
+from blocks import obj, comp, rect, image, localised, outline
 
 LOADING_IMAGE = "Prefabs/MapScene/Loading Image"
 LEVEL_POPUP = "Prefabs/Popups/LevelPopup"
@@ -29,59 +32,14 @@ PAPER = "#FFF6EA"
 # ---- building blocks ---------------------------------------------------------------------------------------
 
 
-def obj(name, components=(), parent=None, transform=None, **extra):
-    o = {"name": name}
-    if parent is not None:
-        o["parent"] = parent
-    o.update(extra)
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def rect(size, position=(0, 0), **fields):
-    f = {"sizeDelta": list(size), "anchoredPosition": list(position)}
-    f.update(fields)
-    return {"type": "RectTransform", "fields": f}
-
-
 def fill(inset=0):
     return rect((-2 * inset, -2 * inset), anchorMin=[0, 0], anchorMax=[1, 1])
-
-
-def image(sprite=None, color=None, raycast=True, **fields):
-    f = {}
-    if sprite:
-        f["sprite"] = sprite
-    if color:
-        f["color"] = color
-    if not raycast:
-        f["raycastTarget"] = False
-    f.update(fields)
-    return comp("Image", **f)
 
 
 def text(value, size, color="#FFFFFF", **fields):
     f = {"text": value, "fontSize": size, "alignment": "MiddleCenter", "color": color, "raycastTarget": False}
     f.update(fields)
     return comp("Text", **f)
-
-
-def localised(key):
-    return comp("TextLocalizedHelper", Key=key)
-
-
-def outline():
-    return comp("Outline", effectColor="#00000099", effectDistance=[2, -2])
 
 
 def call(target, component, method, arg=None):

@@ -3,34 +3,13 @@
     templates()   the templates by resource path
 
 The effect and stripe templates of the explosions stay in generate.py's effect table. Standard library only;
-self-contained so generate.py can import it with one line."""
+generate.py imports it with one line; the building blocks are blocks.py's."""
+
+from blocks import obj, comp, template
 
 COLOUR_NAMES = ["Blue", "Green", "Orange", "Purple", "Red", "Yellow"]  # colour 1..6
 # Score labels a little lighter than the pieces, so they read over any tile.
 SCORE_TINTS = ["#8CC4FF", "#9BEA8E", "#FFC46B", "#D5A3F5", "#FF8A8E", "#FFF07A"]
-
-
-def obj(name, components=(), parent=None, transform=None, **extra):
-    o = {"name": name}
-    if parent is not None:
-        o["parent"] = parent
-    o.update(extra)
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def template(*objects):
-    return {"format": 1, "objects": list(objects)}
 
 
 def rect(size, position=(0, 0)):

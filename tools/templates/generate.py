@@ -23,6 +23,8 @@ import flow_scenes  # the splash and map scenes, the loading picture and the pre
 import endings  # the win, lose and final-lose popups and the bonus-time skip button
 import flow  # the target, completed and praise popups of the board
 
+from blocks import obj, comp, template
+
 PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow]
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -37,34 +39,11 @@ CELL = 0.96
 # ---- building blocks ---------------------------------------------------------------------------------------
 
 
-def obj(name, components=(), parent=None, transform=None, **extra):
-    o = {"name": name}
-    if parent is not None:
-        o["parent"] = parent
-    o.update(extra)
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
 def sprite(path, layer, order=0, color=None):
     fields = {"sprite": path, "sortingLayerName": layer, "sortingOrder": order}
     if color:
         fields["color"] = color
     return comp("SpriteRenderer", **fields)
-
-
-def template(*objects):
-    return {"format": 1, "objects": list(objects)}
 
 
 def particles(sprite_path, color, count, life, speed, size, layer="Effect", shape="Circle", radius=0.2,

@@ -7,7 +7,9 @@ A step is laid out on the 1080 x 1920 canvas around the controller, which stands
 the board's centre is: one world unit is 120 canvas units there, so a board cell (0.96 units) is 115.2. A
 step that allows one swap dims everything but the swap's two cells; its mask takes the touches it covers.
 
-Standard library only; self-contained so generate.py can import it with one line."""
+Standard library only; generate.py imports it with one line; the building blocks are blocks.py's."""
+
+from blocks import obj, comp, image
 
 UNIT = 120.0          # canvas units per world unit on the reference screen
 CELL = 0.96 * UNIT
@@ -59,41 +61,10 @@ STEPS = {
 BEGIN_STEPS = (10, 20, 23)
 
 
-def obj(name, components=(), parent=None, transform=None, **extra):
-    o = {"name": name}
-    if parent is not None:
-        o["parent"] = parent
-    o.update(extra)
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
 def rect(size, position=(0, 0), **fields):
     f = {"sizeDelta": [round(v, 2) for v in size], "anchoredPosition": [round(v, 2) for v in position]}
     f.update(fields)
     return {"type": "RectTransform", "fields": f}
-
-
-def image(sprite=None, color=None, raycast=True, **fields):
-    f = {}
-    if sprite:
-        f["sprite"] = sprite
-    if color:
-        f["color"] = color
-    if not raycast:
-        f["raycastTarget"] = False
-    f.update(fields)
-    return comp("Image", **f)
 
 
 def label(key, size, color="#FFFFFF"):
