@@ -6,8 +6,8 @@ button of the Play scene, for generate.py.
     play_canvas(add, canvas)  adds the skip button under the Play scene's canvas
 
 Standard library only; generate.py imports it with one line; the building blocks are blocks.py's.
-Layout for a 1080 x 1920
-canvas; every popup follows the plain popup (CanvasGroup, the popup animator, Popup at the root)."""
+Layout for a 1080 x 1920 canvas;
+every popup follows the plain popup (CanvasGroup, the popup animator, Popup at the root)."""
 
 from blocks import obj, comp, rect, fill, image, text, localised, outline
 

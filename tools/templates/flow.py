@@ -5,8 +5,8 @@ targets before bonus time) and the three praise popups after long cascades, for 
     popups()      the board's popup openers that show them: opener name -> template path
 
 Standard library only; generate.py imports it with one line; the building blocks are blocks.py's.
-Layout for a 1080 x 1920
-canvas; every popup follows the plain popup (CanvasGroup, the popup animator, Popup at the root) and closes
+Layout for a 1080 x 1920 canvas;
+every popup follows the plain popup (CanvasGroup, the popup animator, Popup at the root) and closes
 when tapped. The board closes them itself after a second; the tap only ends them sooner."""
 
 from blocks import obj, comp, rect, fill, image, localised

@@ -4,8 +4,8 @@
     scenes()      the Splash and Map scenes, by scene name
 
 Standard library only; generate.py imports it with one line; the building blocks are blocks.py's.
-Layout for a 1080 x 1920
-canvas. The map holds one button per level under one holder ("Levels"): child 0 is a marker that stands for
+Layout for a 1080 x 1920 canvas.
+The map holds one button per level under one holder ("Levels"): child 0 is a marker that stands for
 no level, child N the button of level N, because a button takes its level from its place there."""
 
 import math
