@@ -1,64 +1,21 @@
 // The tessel-match binary run as a player or a check would: a window under a virtual display, the message
 // when there is no display, and headless screenshots.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
+#include <cstdint>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "tests/app/BinaryRun.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using namespace apptest;
 
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool Have(const char* tool) {
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-class App : public ::testing::Test {
+class App : public BinaryRunTest {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("tessel-app-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     /// Runs the binary with `args` behind `prefix` (an env or xvfb-run command), in a fresh data directory.
     Outcome Start(const std::string& prefix, const std::string& args) {
-        std::string cmd = prefix + " " + Quote(TESSEL_MATCH_BINARY) + " --data-dir " +
-                          Quote((dir / "data").string()) + " " + args + " >" + Quote((dir / "out").string()) +
-                          " 2>" + Quote((dir / "err").string());
-        Outcome r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir / "out");
-        r.err = Slurp(dir / "err");
-        return r;
+        return Exec(prefix, "--data-dir " + DataDir() + " " + args);
     }
-    fs::path dir;
 };
 
 TEST_F(App, OpensAWindowUnderAVirtualDisplay) {

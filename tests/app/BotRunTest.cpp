@@ -3,52 +3,17 @@
 // alone or among other runs, and a level that does not load exits with status 2. Then a replay: the same
 // seed and moves give the same boards whether the player waits between moves or not, hints and all.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "tests/app/BinaryRun.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-fs::path Fixture(const std::string& name) {
-    const char* src = std::getenv("TESSEL_SOURCE_DIR");
-    return fs::path(src ? src : TESSEL_SOURCE_DIR_BUILT) / "tests" / "app" / "fixtures" / name;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) out.push_back(line);
-    return out;
-}
+using namespace apptest;
 
 /// One run's line, read field by field; `ok` is false when the line is not of the documented form.
 struct RunLine {
@@ -88,38 +53,19 @@ Summary ReadSummary(const std::string& line) {
     return s;
 }
 
-class BotRun : public ::testing::Test {
+class BotRun : public BinaryRunTest {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("tessel-bot-run-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     /// Runs the binary headless with `args`; with `run` >= 0 in a data directory of its own, else in the
     /// bot's own temporary one.
     Outcome Run(const std::string& args, int run = -1) {
-        std::string data =
-            run >= 0 ? " --data-dir " + Quote((dir / ("data" + std::to_string(run))).string()) : "";
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quote(TESSEL_MATCH_BINARY) + " --headless" +
-                          data + " " + args + " >" + Quote((dir / "out").string()) + " 2>" +
-                          Quote((dir / "err").string());
-        Outcome r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir / "out");
-        r.err = Slurp(dir / "err");
-        return r;
+        std::string data = run >= 0 ? " --data-dir " + DataDir("data" + std::to_string(run)) : "";
+        return Exec("env -u DISPLAY -u WAYLAND_DISPLAY", "--headless" + data + " " + args);
     }
     std::string Script(const std::string& text) {
         fs::path p = dir / ("script" + std::to_string(scripts++) + ".txt");
         std::ofstream(p) << text;
         return Quote(p.string());
     }
-    fs::path dir;
     int scripts = 0;
 };
 

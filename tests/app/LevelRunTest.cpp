@@ -1,50 +1,15 @@
 // tessel-match --headless --level/--level-file --script FILE --dump-state, run as a check would: the same
 // seed and script give the same output, another seed another board, and bad input exits with status 2.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <random>
-#include <sstream>
 #include <string>
-#include <vector>
 
-namespace fs = std::filesystem;
+#include "tests/app/BinaryRun.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-fs::path Fixtures() {
-    const char* src = std::getenv("TESSEL_SOURCE_DIR");
-    return fs::path(src ? src : TESSEL_SOURCE_DIR_BUILT) / "tests" / "app" / "fixtures";
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) out.push_back(line);
-    return out;
-}
+using namespace apptest;
 
 /// The whole number that follows `key` in `line` (-1 when the key is missing).
 int NumberAfter(const std::string& line, const std::string& key) {
@@ -58,42 +23,24 @@ std::string CellsOf(const std::string& line) {
     return at == std::string::npos ? std::string() : line.substr(at);
 }
 
-class LevelRun : public ::testing::Test {
+class LevelRun : public BinaryRunTest {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("tessel-level-run-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     /// Runs the binary headless with `args` in a data directory of its own (a fresh one per run number).
     Outcome Run(const std::string& args, int run = 0) {
-        fs::path data = dir / ("data" + std::to_string(run));
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quote(TESSEL_MATCH_BINARY) +
-                          " --headless --data-dir " + Quote(data.string()) + " " + args + " >" +
-                          Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
-        Outcome r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir / "out");
-        r.err = Slurp(dir / "err");
-        return r;
+        return Exec("env -u DISPLAY -u WAYLAND_DISPLAY",
+                    "--headless --data-dir " + DataDir("data" + std::to_string(run)) + " " + args);
     }
     std::string Script(const std::string& text) {
         fs::path p = dir / ("script" + std::to_string(scripts++) + ".txt");
         std::ofstream(p) << text;
         return Quote(p.string());
     }
-    fs::path dir;
     int scripts = 0;
 };
 
 TEST_F(LevelRun, TheSameSeedAndScriptGiveTheSameOutput) {
-    std::string args = "--level-file " + Quote((Fixtures() / "small_level.json").string()) + " --script " +
-                       Quote((Fixtures() / "small_level.script").string()) + " --dump-state --seed 11";
+    std::string args = "--level-file " + Quote(Fixture("small_level.json").string()) + " --script " +
+                       Quote(Fixture("small_level.script").string()) + " --dump-state --seed 11";
     Outcome first = Run(args, 1);
     Outcome second = Run(args, 2);
     ASSERT_EQ(first.status, 0) << first.err;
@@ -146,7 +93,7 @@ TEST_F(LevelRun, ABadScriptLineNamesItsLineAndExitsWithTwo) {
 }
 
 TEST_F(LevelRun, ALevelFileThatDoesNotLoadGivesTheCheckersMessages) {
-    Outcome r = Run("--level-file " + Quote((Fixtures() / "broken_level.json").string()) + " --script " +
+    Outcome r = Run("--level-file " + Quote(Fixture("broken_level.json").string()) + " --script " +
                     Script("wait 0\n"));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("properties.moves"), std::string::npos) << r.err;

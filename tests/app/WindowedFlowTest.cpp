@@ -2,58 +2,19 @@
 // under a virtual display the window opens on the splash and a tap, given through TESSEL_TAPS, reaches the
 // map. A tap script that does not read stops the run before it starts.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "tests/app/BinaryRun.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string err;
-};
+using namespace apptest;
 
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-bool Have(const char* tool) {
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-class WindowedFlow : public ::testing::Test {
+class WindowedFlow : public BinaryRunTest {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("tessel-window-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     Outcome Start(const std::string& prefix, const std::string& args) {
-        std::string cmd = prefix + " " + Quote(TESSEL_MATCH_BINARY) + " --data-dir " +
-                          Quote((dir / "data").string()) + " " + args + " >/dev/null 2>" +
-                          Quote((dir / "err").string());
-        Outcome r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(dir / "err", std::ios::binary);
-        r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return r;
+        return Exec(prefix, "--data-dir " + DataDir() + " " + args);
     }
-    fs::path dir;
 };
 
 TEST_F(WindowedFlow, TheWindowOpensOnTheSplashAndATapReachesTheMap) {

@@ -1,0 +1,89 @@
+#pragma once
+// Running the tessel-match binary from a test as a player or a check would: through the shell, with its
+// output and errors captured, in a scratch directory of the test's own.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;  // the exit status, -1 when the run did not exit by itself
+    std::string out, err;
+};
+
+/// `s` as one shell word.
+inline std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+inline std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// The non-empty lines of `text`.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+/// Whether a program is on the path.
+inline bool Have(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+#ifdef TESSEL_SOURCE_DIR_BUILT
+/// A file of tests/app/fixtures.
+inline fs::path Fixture(const std::string& name) {
+    const char* src = std::getenv("TESSEL_SOURCE_DIR");
+    return fs::path(src ? src : TESSEL_SOURCE_DIR_BUILT) / "tests" / "app" / "fixtures" / name;
+}
+#endif
+
+/// A test with a scratch directory `dir`, removed afterwards.
+class BinaryRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("tessel-app-" + std::to_string(rd()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    /// Runs `prefix binary args` (the prefix: an env or xvfb-run command) and waits for it to end.
+    Outcome Exec(const std::string& prefix, const std::string& args) {
+        std::string cmd = prefix + " " + Quote(TESSEL_MATCH_BINARY) + " " + args + " >" +
+                          Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
+        Outcome r;
+        int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Slurp(dir / "out");
+        r.err = Slurp(dir / "err");
+        return r;
+    }
+    /// A data directory of the scratch directory, for the binary's --data-dir.
+    std::string DataDir(const std::string& name = "data") const { return Quote((dir / name).string()); }
+
+    fs::path dir;
+};
+
+}  // namespace apptest
