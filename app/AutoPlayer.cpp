@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <vector>
 
+#include "app/LevelRunner.h"
 #include "board/Board.h"
 #include "board/Item.h"
 #include "board/Node.h"
@@ -85,25 +84,6 @@ bool InLine(const Node* a, const Node* b, const Node* c) {
     return false;
 }
 
-bool LoadLevel(const AppOptions& options) {
-    LevelLoader* loader = LevelLoader::instance();
-    if (!loader) return false;
-    loader->level = options.level > 0 ? options.level : 1;
-    if (options.levelFile.empty()) {
-        if (loader->LoadLevel(false)) return true;
-        std::fprintf(stderr, "tessel-match: level %d cannot be loaded\n", loader->level);
-        return false;
-    }
-    std::ifstream in(options.levelFile, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    std::vector<LevelProblem> problems;
-    if (in && loader->LoadLevelFromText(text, &problems)) return true;
-    for (const LevelProblem& p : problems)
-        std::fprintf(stderr, "%s: %s\n", options.levelFile.c_str(), p.ToString().c_str());
-    if (problems.empty()) std::fprintf(stderr, "%s: cannot be read\n", options.levelFile.c_str());
-    return false;
-}
-
 /// Runs frames until the board waits for the player or the level has ended (false after the limit). Notes
 /// the moves left in `movesAtCompletion` when it first sees the targets met (still -1 before).
 bool Settle(engine::World& world, int& movesAtCompletion) {
@@ -172,7 +152,7 @@ bool AutoPlayer::PlayOnce(engine::World& world, uint64_t seed, Result& result) {
     engine::Random::Logic().Seed(seed);
     engine::Random::Hint().Seed(seed + 1);
     engine::Random::Look().Seed(seed + 2);
-    if (!LoadLevel(options_)) return false;
+    if (!LevelRunner::LoadLevel(options_)) return false;
     if (GameData* data = GameData::Ins(); data && !data->GetHelpShow()) data->SaveHelpShow();  // no tutorial
     if (Configure* config = Configure::instance()) {
         config->beginFiveMoves = config->beginRainbow = config->beginBombBreaker = false;

@@ -65,18 +65,18 @@ void StepFrames(engine::World& world, int frames) {
 }
 }  // namespace
 
-bool LevelRunner::LoadLevel() {
+bool LevelRunner::LoadLevel(const AppOptions& options) {
     LevelLoader* loader = LevelLoader::instance();
     if (!loader) return false;
-    loader->level = options_.level > 0 ? options_.level : 1;
-    if (options_.levelFile.empty()) {
+    loader->level = options.level > 0 ? options.level : 1;
+    if (options.levelFile.empty()) {
         if (loader->LoadLevel(false)) return true;
         std::fprintf(stderr, "tessel-match: level %d cannot be loaded\n", loader->level);
         return false;
     }
-    std::ifstream in(options_.levelFile, std::ios::binary);
+    std::ifstream in(options.levelFile, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "%s: cannot be read\n", options_.levelFile.c_str());
+        std::fprintf(stderr, "%s: cannot be read\n", options.levelFile.c_str());
         return false;
     }
     std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -84,7 +84,7 @@ bool LevelRunner::LoadLevel() {
     if (loader->LoadLevelFromText(text, &problems)) return true;
     // The level checker's messages: the reader that the checker runs found these.
     for (const LevelProblem& p : problems)
-        std::fprintf(stderr, "%s: %s%s\n", options_.levelFile.c_str(), p.ToString().c_str(),
+        std::fprintf(stderr, "%s: %s%s\n", options.levelFile.c_str(), p.ToString().c_str(),
                      p.fatal ? "" : " (the game still loads it)");
     return false;
 }
@@ -108,7 +108,7 @@ int LevelRunner::Start(engine::World& world) {
     LString::Load_ClientScriptText();
     GameDataBoot::EnsurePersistentObjects();
     world.Step();  // the loader takes the opened level on its first frame; the one asked for replaces it
-    if (!LoadLevel()) return 2;
+    if (!LoadLevel(options_)) return 2;
     if (!world.LoadSceneNow("Play") || !Board::Ins()) {
         std::fprintf(stderr, "tessel-match: the Play scene cannot be loaded\n");
         return 1;

@@ -30,8 +30,11 @@ public:
     /// The board as one JSON line (the --dump-state form) after script step `step`.
     static std::string DumpState(int step, const std::string& line);
 
+    /// Loads the level the options name (--level N or --level-file F) into the level loader; false, with the
+    /// reasons on stderr (the level checker's messages for a file), when it does not load.
+    static bool LoadLevel(const AppOptions& options);
+
 private:
-    bool LoadLevel();
     /// Runs frames until the board waits for the player, or (with `orPopup`) a popup has opened; at most
     /// 120 s of game time.
     void Settle(engine::World& world, bool orPopup);
