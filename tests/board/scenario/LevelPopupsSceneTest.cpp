@@ -26,6 +26,7 @@
 #include "level-flow/UITop.h"
 #include "tests/board/BoardFixture.h"
 #include "tests/board/LevelText.h"
+#include "tests/support/ShippedGame.h"
 
 using namespace boardtest;
 
@@ -33,20 +34,11 @@ namespace {
 
 struct LevelPopups : ::testing::Test {
     engine::testing::Harness h;
-    std::string savedResources, savedScenes;
+    testsupport::ShippedGame game{h.world()};
     bool savedShowHint = true;
     Board* board = nullptr;
 
     LevelPopups() {
-        tessel::RegisterAllTypes();
-        engine::Screen::SetSize(1080, 1920);
-        engine::InputDevice::Reset();
-        engine::EffectPool::Shared().Clear();
-        savedResources = engine::Application::resourcesPath();
-        savedScenes = engine::Application::scenesPath();
-        engine::Application::SetResourcesPath((SourceDir() / "assets" / "Resources").string());
-        engine::Application::SetScenesPath((SourceDir() / "assets" / "Scenes").string());
-        engine::RegisterSceneFiles(h.world());
         GameDataBoot::EnsurePersistentObjects();
         h.Step();
         Tessel::Localization::Localization::Init(Tessel::Localization::LanguageEnum::en);
@@ -59,10 +51,6 @@ struct LevelPopups : ::testing::Test {
         Configure::instance()->showHint = savedShowHint;
         Tessel::Localization::LocalizedDict::Ins().UnLoad();
         Tessel::Localization::Localization::Init(Tessel::Localization::LanguageEnum::unkonwn);
-        engine::EffectPool::Shared().Clear();
-        engine::InputDevice::Reset();
-        engine::Application::SetResourcesPath(savedResources);
-        engine::Application::SetScenesPath(savedScenes);
     }
 
     void Play(const LevelSpec& spec) {

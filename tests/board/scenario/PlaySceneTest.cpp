@@ -21,6 +21,7 @@
 #include "level-flow/UITop.h"
 #include "tests/board/BoardFixture.h"
 #include "tests/board/LevelText.h"
+#include "tests/support/ShippedGame.h"
 
 using namespace boardtest;
 
@@ -28,26 +29,11 @@ namespace {
 
 struct PlayScene : ::testing::Test {
     engine::testing::Harness h;
-    std::string savedResources, savedScenes;
+    testsupport::ShippedGame game{h.world()};
 
     PlayScene() {
-        tessel::RegisterAllTypes();
-        engine::Screen::SetSize(1080, 1920);
-        engine::InputDevice::Reset();
-        engine::EffectPool::Shared().Clear();
-        savedResources = engine::Application::resourcesPath();
-        savedScenes = engine::Application::scenesPath();
-        engine::Application::SetResourcesPath((SourceDir() / "assets" / "Resources").string());
-        engine::Application::SetScenesPath((SourceDir() / "assets" / "Scenes").string());
-        engine::RegisterSceneFiles(h.world());
         GameDataBoot::EnsurePersistentObjects();
         h.Step();
-    }
-    ~PlayScene() override {
-        engine::EffectPool::Shared().Clear();
-        engine::InputDevice::Reset();
-        engine::Application::SetResourcesPath(savedResources);
-        engine::Application::SetScenesPath(savedScenes);
     }
 
     engine::Vector2 ScreenOf(Board* board, int i, int j, float di = 0, float dj = 0) {

@@ -20,40 +20,25 @@
 #include "engine/testing/Harness.h"
 #include "engine/world/EffectPool.h"
 #include "level-flow/SceneTransition.h"
+#include "tests/support/ShippedGame.h"
 
 namespace sceneflow {
 
-inline std::filesystem::path SourceDir() {
-    const char* source = std::getenv("TESSEL_SOURCE_DIR");
-    return source ? source : TESSEL_SOURCE_DIR_BUILT;
-}
+using testsupport::SourceDir;
 
 struct SceneFlow : ::testing::Test {
     engine::testing::Harness h;
     std::shared_ptr<GameClient::DesktopHost> host = std::make_shared<GameClient::DesktopHost>();
-    std::string savedResources, savedScenes;
+    testsupport::ShippedGame game{h.world()};
 
     SceneFlow() {
-        tessel::RegisterAllTypes();
-        engine::Screen::SetSize(1080, 1920);
-        engine::InputDevice::Reset();
-        engine::EffectPool::Shared().Clear();
         GameClient::NativeModule::SetHost(host);
-        savedResources = engine::Application::resourcesPath();
-        savedScenes = engine::Application::scenesPath();
-        engine::Application::SetResourcesPath((SourceDir() / "assets" / "Resources").string());
-        engine::Application::SetScenesPath((SourceDir() / "assets" / "Scenes").string());
-        engine::RegisterSceneFiles(h.world());
         SceneTransition::isLoading = false;
     }
     ~SceneFlow() override {
         h.world().Quit();
         SceneTransition::isLoading = false;
-        engine::EffectPool::Shared().Clear();
-        engine::InputDevice::Reset();
         GameClient::NativeModule::SetHost(nullptr);
-        engine::Application::SetResourcesPath(savedResources);
-        engine::Application::SetScenesPath(savedScenes);
     }
 
     engine::GameObject* Find(const std::string& path) const { return engine::GameObject::Find(path); }

@@ -29,36 +29,17 @@
 #include "game-data/level/LevelLoader.h"
 #include "game-data/progress/GameData.h"
 #include "level-flow/Help.h"
+#include "tests/support/ShippedGame.h"
 
 namespace {
 
-std::filesystem::path SourceDir() {
-    const char* source = std::getenv("TESSEL_SOURCE_DIR");
-    return source ? source : TESSEL_SOURCE_DIR_BUILT;
-}
-
 struct Tutorial : ::testing::Test {
     engine::testing::Harness h;
-    std::string savedResources, savedScenes;
+    testsupport::ShippedGame game{h.world()};
 
     explicit Tutorial(uint64_t seed = 1) : h(engine::testing::Harness::Options{.seed = seed}) {
-        tessel::RegisterAllTypes();
-        engine::Screen::SetSize(1080, 1920);
-        engine::InputDevice::Reset();
-        engine::EffectPool::Shared().Clear();
-        savedResources = engine::Application::resourcesPath();
-        savedScenes = engine::Application::scenesPath();
-        engine::Application::SetResourcesPath((SourceDir() / "assets" / "Resources").string());
-        engine::Application::SetScenesPath((SourceDir() / "assets" / "Scenes").string());
-        engine::RegisterSceneFiles(h.world());
         GameDataBoot::EnsurePersistentObjects();
         h.Step();
-    }
-    ~Tutorial() override {
-        engine::EffectPool::Shared().Clear();
-        engine::InputDevice::Reset();
-        engine::Application::SetResourcesPath(savedResources);
-        engine::Application::SetScenesPath(savedScenes);
     }
 
     Board* board() const { return Board::Ins(); }
