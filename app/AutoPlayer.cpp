@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
 #include "framework/localisation/Localization.h"
+#include "framework/localisation/LocalizedDict.h"
 #include "game-data/GameDataBoot.h"
 #include "game-data/config/Configure.h"
 #include "game-data/level/LevelLoader.h"
@@ -227,6 +228,8 @@ int AutoPlayer::Run(engine::World& world) {
     bool retained = engine::Resources::RetainsLoaded();
     engine::Resources::SetRetainLoaded(true);
     Tessel::Localization::Localization::Init(Tessel::Localization::LanguageEnum::en);
+    // A caller may play many levels in one process: the tables are read afresh, not on top of the last.
+    Tessel::Localization::LocalizedDict::Ins().UnLoad();
     LString::Load_UIPrefabText();
     LString::Load_ClientScriptText();
     GameDataBoot::EnsurePersistentObjects();

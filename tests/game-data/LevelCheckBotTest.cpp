@@ -19,8 +19,9 @@ namespace {
 
 using namespace gamedatatest;
 
-std::pair<int, std::string> Check(const std::string& args) {
-    std::string command = std::string(TESSEL_LEVEL_CHECK) + " " + args + " 2>/dev/null";
+/// Runs the checker; its errors are read with its output when `withErrors`, else dropped.
+std::pair<int, std::string> Check(const std::string& args, bool withErrors = false) {
+    std::string command = std::string(TESSEL_LEVEL_CHECK) + " " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buf[512];
@@ -90,6 +91,14 @@ TEST_F(LevelCheckBot, EveryPlayableLevelGetsALineThatAddsUp) {
     EXPECT_EQ(again, 1);
     EXPECT_EQ(LineOf(only, 3), easy);
     EXPECT_EQ(LineOf(only, 4), "");
+}
+
+TEST_F(LevelCheckBot, LevelAfterLevelPlaysWithoutAnErrorLogged) {
+    // Each level's bot run sets up the game's string tables again; they must not pile up on the last ones.
+    std::string out = Check("--bot 1 --seed 5 --levels 3-4 " + asset, true).second;
+    EXPECT_FALSE(LineOf(out, 3).empty()) << out;
+    EXPECT_FALSE(LineOf(out, 4).empty()) << out;
+    EXPECT_EQ(out.find("[error]"), std::string::npos) << out.substr(0, 2000);
 }
 
 TEST_F(LevelCheckBot, BadUsageIsRefused) {
