@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays every shipped level 20 times with the bot (seeds 1..20) and writes bot_table.json: per level the win
 rate, mean stars, mean moves left (over the won runs), best stars, each seed's outcome, and the band the CI
-test (tests/tools/levels/level_bands.py) holds the level to on its first few seeds. It also prints where the
+test (tests/tools/levels/level_bands.py) holds the level to on the same seeds. It also prints where the
 curve breaks the rules the levels are made to: above nine in ten wins up to level 10, none below one in ten,
 no step of more than 0.3 between neighbours, three stars in some run (or a note saying why not).
 
@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import botrun  # noqa: E402
 import design  # noqa: E402
 
-CI_SEEDS = 3  # the CI test's runs per level: seeds 1..3, a subset of the table's
+CI_SEEDS = 20  # the CI test's runs per level: every seed of the table, so each shipped level is played 20 times
 TABLE = os.path.join(design.HERE, "bot_table.json")
 
 
