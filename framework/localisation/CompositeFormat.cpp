@@ -1,6 +1,6 @@
 #include "framework/localisation/CompositeFormat.h"
 
-// Sections: number text (digits of reals, fixed and general forms, grouping), the format specs, the
+// Sections: number text (digits of reals, fixed and general forms, grouping), the item formats, the
 // placeholder parser shared by Format and Check.
 
 #include <algorithm>
@@ -159,7 +159,7 @@ bool IsWhole(const FormatArg& arg) {
     return arg.kind() == FormatArg::Kind::Int || arg.kind() == FormatArg::Kind::UInt;
 }
 
-// ---- Format specs
+// ---- Item formats
 // ----------------------------------------------------------------------------------------------
 
 std::string General(const FormatArg& arg, int precision) {
@@ -258,7 +258,7 @@ FormatResult Pattern(const FormatArg& arg, std::string_view pattern) {
 struct Item {
     int index = 0;
     int alignment = 0;
-    std::string_view spec;
+    std::string_view itemFormat;
 };
 
 /// Walks `format`: literal text goes to `literal`, each placeholder to `item`; an error stops the walk.
@@ -313,7 +313,7 @@ FormatResult Walk(std::string_view f, const std::function<void(std::string_view)
             size_t start = ++i;
             while (i < n && f[i] != '}' && f[i] != '{') ++i;
             if (i < n && f[i] == '{') return Fail("'{' inside a placeholder" + at(open));
-            it.spec = f.substr(start, i - start);
+            it.itemFormat = f.substr(start, i - start);
         }
         if (i >= n || f[i] != '}') return Fail("placeholder not closed" + at(open));
         ++i;
@@ -329,22 +329,22 @@ size_t CodePoints(std::string_view s) {
     return count;
 }
 
-/// Checks the spec's shape without an argument: a standard letter with digits, or a digit pattern.
-FormatResult CheckSpec(std::string_view spec) {
-    if (spec.empty()) return Ok({});
-    if (std::isalpha(static_cast<unsigned char>(spec[0]))) {
-        if (std::string_view("DdXxFfNnGg").find(spec[0]) == std::string_view::npos)
-            return Fail(std::string("unknown number format '") + spec[0] + "'");
-        if (spec.size() > 3 || spec.substr(1).find_first_not_of("0123456789") != std::string_view::npos)
-            return Fail("bad precision in format \"" + std::string(spec) + "\"");
+/// Checks the item format's shape without an argument: a standard letter with digits, or a digit pattern.
+FormatResult CheckItemFormat(std::string_view itemFormat) {
+    if (itemFormat.empty()) return Ok({});
+    if (std::isalpha(static_cast<unsigned char>(itemFormat[0]))) {
+        if (std::string_view("DdXxFfNnGg").find(itemFormat[0]) == std::string_view::npos)
+            return Fail(std::string("unknown number format '") + itemFormat[0] + "'");
+        if (itemFormat.size() > 3 || itemFormat.substr(1).find_first_not_of("0123456789") != std::string_view::npos)
+            return Fail("bad precision in format \"" + std::string(itemFormat) + "\"");
         return Ok({});
     }
-    return Pattern(FormatArg(0), spec);
+    return Pattern(FormatArg(0), itemFormat);
 }
 
 }  // namespace
 
-FormatResult CompositeFormat::FormatOne(const FormatArg& arg, std::string_view spec) {
+FormatResult CompositeFormat::FormatOne(const FormatArg& arg, std::string_view itemFormat) {
     using K = FormatArg::Kind;
     switch (arg.kind()) {
         case K::None:
@@ -356,16 +356,16 @@ FormatResult CompositeFormat::FormatOne(const FormatArg& arg, std::string_view s
         default:
             break;
     }
-    if (spec.empty()) return Ok(General(arg, 0));
-    if (std::isalpha(static_cast<unsigned char>(spec[0]))) {
-        std::string_view digits = spec.substr(1);
+    if (itemFormat.empty()) return Ok(General(arg, 0));
+    if (std::isalpha(static_cast<unsigned char>(itemFormat[0]))) {
+        std::string_view digits = itemFormat.substr(1);
         if (digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string_view::npos)
-            return Fail("bad precision in format \"" + std::string(spec) + "\"");
+            return Fail("bad precision in format \"" + std::string(itemFormat) + "\"");
         int precision = digits.empty() ? 0 : std::atoi(std::string(digits).c_str());
         if (precision > kMaxPrecision) return Fail("precision too large");
-        return Standard(arg, spec[0], precision, !digits.empty());
+        return Standard(arg, itemFormat[0], precision, !digits.empty());
     }
-    return Pattern(arg, spec);
+    return Pattern(arg, itemFormat);
 }
 
 FormatResult CompositeFormat::Format(std::string_view format, const FormatArgs& args) {
@@ -377,7 +377,7 @@ FormatResult CompositeFormat::Format(std::string_view format, const FormatArgs& 
             if (it.index >= static_cast<int>(args.size()))
                 return Fail("placeholder {" + std::to_string(it.index) + "} has no argument (" +
                             std::to_string(args.size()) + " given)");
-            FormatResult one = FormatOne(args[static_cast<size_t>(it.index)], it.spec);
+            FormatResult one = FormatOne(args[static_cast<size_t>(it.index)], it.itemFormat);
             if (!one.ok) return one;
             size_t width = static_cast<size_t>(it.alignment < 0 ? -it.alignment : it.alignment);
             size_t len = CodePoints(one.text);
@@ -395,7 +395,7 @@ FormatResult CompositeFormat::Check(std::string_view format, int* highestIndex) 
         format, [](std::string_view) {},
         [&](const Item& it) -> FormatResult {
             highest = std::max(highest, it.index);
-            return CheckSpec(it.spec);
+            return CheckItemFormat(it.itemFormat);
         });
     if (highestIndex) *highestIndex = r.ok ? highest : -1;
     return r;

@@ -29,8 +29,8 @@ public:
     /// Placeholders of `format` without formatting anything: the highest index used (-1 for none), or
     /// not ok when the text is malformed. The string-table checks use it.
     static FormatResult Check(std::string_view format, int* highestIndex);
-    /// One argument as "{0}" or "{0:<spec>}" shows it; not ok for a spec that does not fit the argument.
-    static FormatResult FormatOne(const FormatArg& arg, std::string_view spec);
+    /// One argument as "{0}" or "{0:<format>}" shows it; not ok for a format that does not fit the argument.
+    static FormatResult FormatOne(const FormatArg& arg, std::string_view itemFormat);
 };
 
 }  // namespace Tessel::Localization

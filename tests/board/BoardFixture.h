@@ -115,10 +115,10 @@ struct BoardFixture : ::testing::Test {
     static Configure& Tuning() { return *Configure::instance(); }
     static LevelLoader& Loader() { return *LevelLoader::instance(); }
 
-    /// Loads `spec` as level `level` and builds its board; with `play` runs until the player may swap.
-    void Build(const LevelSpec& spec, int level = 1, bool play = true) {
+    /// Loads `layout` as level `level` and builds its board; with `play` runs until the player may swap.
+    void Build(const LevelLayout& layout, int level = 1, bool play = true) {
         Loader().level = level;
-        ASSERT_TRUE(Loader().LoadLevelFromText(LevelText(spec))) << h.log().Dump();
+        ASSERT_TRUE(Loader().LoadLevelFromText(LevelText(layout))) << h.log().Dump();
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->tag = "MainCamera";
         camera->transform()->SetPosition({0, 0, -10});

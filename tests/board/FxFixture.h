@@ -62,9 +62,9 @@ struct FxFixture : BoardFixture {
     /// Builds a board from a picture: '#' a hole (no tile), a piece token where one is named in `pieces`,
     /// every other cell the pattern's cookie. Adds the camera holder once the board stands.
     void BuildPicture(const std::vector<std::string>& picture,
-                      const std::map<std::string, std::string>& pieces, LevelSpec spec = {}) {
-        spec.items.clear();
-        spec.tiles.clear();
+                      const std::map<std::string, std::string>& pieces, LevelLayout layout = {}) {
+        layout.items.clear();
+        layout.tiles.clear();
         for (size_t i = 0; i < picture.size(); ++i) {
             std::vector<std::string> cells = Tokens(picture[i]);
             std::string items, tiles;
@@ -75,10 +75,10 @@ struct FxFixture : BoardFixture {
                 items += (j ? " " : "") + item;
                 tiles += (j ? " " : "") + std::string(c == "#" ? "N" : "L");
             }
-            spec.items.push_back(items);
-            spec.tiles.push_back(tiles);
+            layout.items.push_back(items);
+            layout.tiles.push_back(tiles);
         }
-        Build(spec);
+        Build(layout);
         AddHolder();
     }
 

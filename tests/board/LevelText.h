@@ -12,7 +12,7 @@
 
 namespace boardtest {
 
-struct LevelSpec {
+struct LevelLayout {
     std::vector<std::string> items{};
     std::vector<std::string> tiles{};
     std::vector<std::string> waffles{}, cages{}, freezes{}, grass{}, fences{};
@@ -47,10 +47,10 @@ inline std::string TileImage(const std::string& token) {
     return "light_tile";
 }
 
-/// The level file text of `spec`.
-inline std::string LevelText(const LevelSpec& spec) {
-    int height = static_cast<int>(spec.items.size());
-    int width = height ? static_cast<int>(Tokens(spec.items[0]).size()) : 0;
+/// The level file text of `layout`.
+inline std::string LevelText(const LevelLayout& layout) {
+    int height = static_cast<int>(layout.items.size());
+    int width = height ? static_cast<int>(Tokens(layout.items[0]).size()) : 0;
     std::vector<std::string> images;
     auto id = [&](const std::string& image) {
         if (image.empty() || image == ".") return 0;
@@ -73,15 +73,15 @@ inline std::string LevelText(const LevelSpec& spec) {
         return "{\"name\": \"" + name + "\", \"data\": [" + data + "]}";
     };
     auto same = [](const std::string& t) { return t == "." ? std::string() : t; };
-    std::vector<std::string> tileRows = spec.tiles;
+    std::vector<std::string> tileRows = layout.tiles;
     if (tileRows.empty()) tileRows.assign(height, std::string());
     std::string layers = layer("tile_layer", tileRows, [](const std::string& t) { return TileImage(t); });
-    layers += ", " + layer("waffle_layer", spec.waffles, same);
-    layers += ", " + layer("item_layer", spec.items, ItemImage);
-    layers += ", " + layer("cage_layer", spec.cages, same);
-    layers += ", " + layer("fence_layer", spec.fences, same);
-    if (!spec.grass.empty()) layers += ", " + layer("grass_layer", spec.grass, same);
-    if (!spec.freezes.empty()) layers += ", " + layer("freeze_layer", spec.freezes, same);
+    layers += ", " + layer("waffle_layer", layout.waffles, same);
+    layers += ", " + layer("item_layer", layout.items, ItemImage);
+    layers += ", " + layer("cage_layer", layout.cages, same);
+    layers += ", " + layer("fence_layer", layout.fences, same);
+    if (!layout.grass.empty()) layers += ", " + layer("grass_layer", layout.grass, same);
+    if (!layout.freezes.empty()) layers += ", " + layer("freeze_layer", layout.freezes, same);
 
     std::string tiles;
     for (size_t k = 0; k < images.size(); ++k) {
@@ -89,15 +89,15 @@ inline std::string LevelText(const LevelSpec& spec) {
         tiles += "\"" + std::to_string(k) + "\": {\"image\": \"../tiles/" + images[k] + ".png\"}";
     }
     std::map<std::string, std::string> props = {
-        {"cookies", spec.cookies},
-        {"cookies_weight", spec.weights},
-        {"moves", std::to_string(spec.moves)},
-        {"score_1_star", std::to_string(spec.stars[0])},
-        {"score_2_star", std::to_string(spec.stars[1])},
-        {"score_3_star", std::to_string(spec.stars[2])},
+        {"cookies", layout.cookies},
+        {"cookies_weight", layout.weights},
+        {"moves", std::to_string(layout.moves)},
+        {"score_1_star", std::to_string(layout.stars[0])},
+        {"score_2_star", std::to_string(layout.stars[1])},
+        {"score_3_star", std::to_string(layout.stars[2])},
     };
-    for (int k = 0; k < 4; ++k) props["target_" + std::to_string(k + 1)] = spec.targets[k];
-    for (const auto& [key, value] : spec.properties) props[key] = value;
+    for (int k = 0; k < 4; ++k) props["target_" + std::to_string(k + 1)] = layout.targets[k];
+    for (const auto& [key, value] : layout.properties) props[key] = value;
     std::string properties;
     for (const auto& [key, value] : props) {
         if (!properties.empty()) properties += ", ";

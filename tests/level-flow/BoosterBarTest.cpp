@@ -33,7 +33,7 @@
 namespace screens {
 namespace {
 
-using boardtest::LevelSpec;
+using boardtest::LevelLayout;
 using engine::GameObject;
 using Tessel::Localization::LocalizedUtil;
 
@@ -85,9 +85,9 @@ struct BoosterBarTest : ScreensFixture {
     }
 
     /// The Play scene's parts the bar needs: camera, mask holder, the bar with five buttons, the board.
-    void Build(int level, LevelSpec spec = {.items = kDiagonal}) {
+    void Build(int level, LevelLayout layout = {.items = kDiagonal}) {
         LevelLoader::instance()->level = level;
-        ASSERT_TRUE(LevelLoader::instance()->LoadLevelFromText(boardtest::LevelText(spec)));
+        ASSERT_TRUE(LevelLoader::instance()->LoadLevelFromText(boardtest::LevelText(layout)));
         GameObject* camera = GameObject::Create("Main Camera");
         camera->tag = "MainCamera";
         camera->transform()->SetPosition({0, 0, -10});
@@ -427,8 +427,8 @@ TEST_F(BoosterBarTest, BeginBoostersArePlacedOnMovableCookiesAndSpent) {
         Tuning().beginBombBreaker = c.bomb;
         Tuning().beginFiveMoves = c.fiveMoves;
         Tuning().plusMoves = 5;
-        LevelSpec spec{.items = c.items, .moves = 20};
-        Build(30, spec);
+        LevelLayout layout{.items = c.items, .moves = 20};
+        Build(30, layout);
         EXPECT_EQ(Data().GetItemAmount(RewardType::BeginRainbow), c.rainbow ? 1 : 2);
         EXPECT_EQ(Data().GetItemAmount(RewardType::BeginBombBreaker), c.bomb ? 1 : 2);
         EXPECT_EQ(Data().GetItemAmount(RewardType::BeginFiveMoves), c.fiveMoves ? 1 : 2);
@@ -459,9 +459,9 @@ TEST_F(BoosterBarTest, BoughtBeginSpecialsAreNeverRecolouredAway) {
         Data().SetAmount(RewardType::BeginBombBreaker, 1);
         Tuning().beginRainbow = true;
         Tuning().beginBombBreaker = true;
-        LevelSpec spec{.items = {"? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?"},
+        LevelLayout layout{.items = {"? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?"},
                        .cookies = "1,1,0,0,0,0"};
-        Build(30, spec);
+        Build(30, layout);
         int rainbows = 0, bombs = 0;
         for (Item* p : board->GetListItems()) {
             rainbows += p->type == ITEM_TYPE::COOKIE_RAINBOW;

@@ -229,12 +229,12 @@ struct EndingsFixture : screens::ScreensFixture {
 
     /// A small board of plain cookies (or `rows`), built and handed to the player.
     void BuildBoard(std::vector<std::string> rows = {}) {
-        boardtest::LevelSpec spec;
-        spec.items = rows.empty() ? std::vector<std::string>{"b g o p r", "g o p r b", "o p r b g", "p r b g o",
+        boardtest::LevelLayout layout;
+        layout.items = rows.empty() ? std::vector<std::string>{"b g o p r", "g o p r b", "o p r b g", "p r b g o",
                                                              "r b g o p"}
                                   : rows;
         Loader().level = kLevel;
-        ASSERT_TRUE(Loader().LoadLevelFromText(boardtest::LevelText(spec))) << h.log().Dump();
+        ASSERT_TRUE(Loader().LoadLevelFromText(boardtest::LevelText(layout))) << h.log().Dump();
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->tag = "MainCamera";
         camera->transform()->SetPosition({0, 0, -10});

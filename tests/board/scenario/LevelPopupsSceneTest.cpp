@@ -53,9 +53,9 @@ struct LevelPopups : ::testing::Test {
         Tessel::Localization::Localization::Init(Tessel::Localization::LanguageEnum::unkonwn);
     }
 
-    void Play(const LevelSpec& spec) {
+    void Play(const LevelLayout& layout) {
         LevelLoader::instance()->level = 8;  // a level without tutorial steps
-        ASSERT_TRUE(LevelLoader::instance()->LoadLevelFromText(LevelText(spec)));
+        ASSERT_TRUE(LevelLoader::instance()->LoadLevelFromText(LevelText(layout)));
         ASSERT_TRUE(h.LoadScene("Play")) << h.log().Dump();
         board = Board::Ins();
         ASSERT_NE(board, nullptr);
@@ -79,10 +79,10 @@ const char* const K = "yellow_rock_candy";
 }  // namespace
 
 TEST_F(LevelPopups, TheTargetPopupShowsTheTargetsThatThenFlyToTheDisplay) {
-    LevelSpec spec{.items = {std::string(K) + " " + K + " " + K, "b g b", "g b g"}};
-    spec.targets[0] = "2,7,1";
-    spec.targets[1] = "3,4";
-    Play(spec);
+    LevelLayout layout{.items = {std::string(K) + " " + K + " " + K, "b g b", "g b g"}};
+    layout.targets[0] = "2,7,1";
+    layout.targets[1] = "3,4";
+    Play(layout);
     h.RunFor(0.6);
     engine::GameObject* popup = Shown(board->targetPopup);
     ASSERT_NE(popup, nullptr) << h.log().Dump();

@@ -60,14 +60,14 @@ struct PlayScene : ::testing::Test {
 TEST_F(PlayScene, TheInLevelDisplayFollowsTheBoard) {
     const char* K = "yellow_rock_candy";
     std::string ceiling = std::string(K) + " " + K + " " + K + " " + K;
-    LevelSpec spec{.items = {ceiling, "b g b r", "r b r g", "g r g r"}, .moves = 15};
-    spec.targets[0] = "2,7,1";
-    spec.targets[1] = "1,5000";
-    spec.stars[0] = 20;
-    spec.stars[1] = 40;
-    spec.stars[2] = 60;
+    LevelLayout layout{.items = {ceiling, "b g b r", "r b r g", "g r g r"}, .moves = 15};
+    layout.targets[0] = "2,7,1";
+    layout.targets[1] = "1,5000";
+    layout.stars[0] = 20;
+    layout.stars[1] = 40;
+    layout.stars[2] = 60;
     LevelLoader::instance()->level = 6;  // a level without a tutorial step over the board
-    ASSERT_TRUE(LevelLoader::instance()->LoadLevelFromText(LevelText(spec)));
+    ASSERT_TRUE(LevelLoader::instance()->LoadLevelFromText(LevelText(layout)));
     ASSERT_TRUE(h.LoadScene("Play")) << h.log().Dump();
     Board* board = Board::Ins();
     ASSERT_NE(board, nullptr);

@@ -64,9 +64,9 @@ TEST_F(Swap, ShortAndBlockedDragsMakeNoSwap) {
         float cells;
     };
     // (1, 0) sits beside a fence on its right; (3, 3) is in the corner; (1, 3) has rock candy above it.
-    LevelSpec spec{.items = {kCeiling4, "b g b g", "g b g b", "b g b g"},
+    LevelLayout layout{.items = {kCeiling4, "b g b g", "g b g b", "b g b g"},
                    .fences = {". . . .", "fence_right . . .", ". . . .", ". . . ."}};
-    Build(spec);
+    Build(layout);
     for (const Case& c : std::vector<Case>{{"a drag of 0.1 units or less", 2, 1, 0, 1, 0.09f},
                                            {"toward the edge of the board", 3, 3, 0, 1, 0.8f},
                                            {"toward a fixed piece", 1, 3, -1, 0, 0.8f},
@@ -103,9 +103,9 @@ TEST_F(Swap, ADragReleasedAwayFromItsPieceEndsIt) {
 }
 
 TEST_F(Swap, ARunOfThreeScoresEachPieceAndSpendsAMove) {
-    LevelSpec spec{.items = {kCeiling4, "b g b r", "r b r g", "g r g r"}};
-    spec.targets[0] = "2,6,1";
-    Build(spec);
+    LevelLayout layout{.items = {kCeiling4, "b g b r", "r b r g", "g r g r"}};
+    layout.targets[0] = "2,6,1";
+    Build(layout);
     int moves = board->moveLeft;
     Drag(1, 1, 1, 0);
     ASSERT_TRUE(Settle());
@@ -129,10 +129,10 @@ TEST_F(Swap, ARunOfThreeScoresEachPieceAndSpendsAMove) {
 }
 
 TEST_F(Swap, TwoTargetsOfOneKindFillInTurn) {
-    LevelSpec spec{.items = {kCeiling4, "b g b r", "r b r g", "g r g r"}};
-    spec.targets[0] = "2,2,1";
-    spec.targets[1] = "2,5,1";
-    Build(spec);
+    LevelLayout layout{.items = {kCeiling4, "b g b r", "r b r g", "g r g r"}};
+    layout.targets[0] = "2,2,1";
+    layout.targets[1] = "2,5,1";
+    Build(layout);
     Drag(1, 1, 1, 0);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(board->target1Left, 0);
@@ -273,11 +273,11 @@ TEST_F(Swap, ACollectibleLeavesOnlyAtItsMarkedColumn) {
         bool collected;
     };
     for (const Case& c : std::vector<Case>{{"1", true}, {"2", false}}) {
-        LevelSpec spec{.items = {kCeiling4, "g r o g", "r collectible_1 g o", "b o b b"}};
-        spec.targets[0] = "5,1,1";
-        spec.targets[1] = "2,20,2";
-        spec.properties = {{"collectible_collect_marker", c.markers}, {"collectible_max_on_board", "1"}};
-        Build(spec);
+        LevelLayout layout{.items = {kCeiling4, "g r o g", "r collectible_1 g o", "b o b b"}};
+        layout.targets[0] = "5,1,1";
+        layout.targets[1] = "2,20,2";
+        layout.properties = {{"collectible_collect_marker", c.markers}, {"collectible_max_on_board", "1"}};
+        Build(layout);
         engine::Ref<Item> collectible = Piece(2, 1);
         Drag(3, 0, 0, 1);
         ASSERT_TRUE(Settle()) << c.markers;
@@ -296,13 +296,13 @@ TEST_F(Swap, ACollectibleLeavesOnlyAtItsMarkedColumn) {
 }
 
 TEST_F(Swap, TheRefillMakesCollectiblesAndMarshmallowsOnlyWhileTheTargetsNeedThem) {
-    LevelSpec spec{.items = std::vector<std::string>(6, "? ? ? ? ? ?")};
-    spec.targets[1] = "3,2";
-    spec.targets[2] = "5,2,1";
-    spec.properties = {{"collectible_max_on_board", "1"},
+    LevelLayout layout{.items = std::vector<std::string>(6, "? ? ? ? ? ?")};
+    layout.targets[1] = "3,2";
+    layout.targets[2] = "5,2,1";
+    layout.properties = {{"collectible_max_on_board", "1"},
                        {"collectible_collect_marker", "0,1,2,3,4,5"},
                        {"marshmallow_more_than_target", "0"}};
-    Build(spec);
+    Build(layout);
     int marshmallowsSeen = 0, collectiblesSeen = 0;
     for (int turn = 0; turn < 12 && !board->IsLevelCompleted(); ++turn) {
         // Clear the bottom row by hand, then let the cascade refill the board.

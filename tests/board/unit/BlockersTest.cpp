@@ -42,14 +42,14 @@ struct Blockers : BoardFixture {
     }
 };
 
-LevelSpec GingerbreadLevel(std::vector<std::string> items) {
-    LevelSpec spec{.items = std::move(items)};
-    spec.targets[0] = "11,3";
-    spec.properties = {{"gingerbread", "0,0,0,0,1,0"},
+LevelLayout GingerbreadLevel(std::vector<std::string> items) {
+    LevelLayout layout{.items = std::move(items)};
+    layout.targets[0] = "11,3";
+    layout.properties = {{"gingerbread", "0,0,0,0,1,0"},
                        {"gingerbread_weight", "0,0,0,0,1,0"},
                        {"gingerbread_generate_marker", "1"},
                        {"gingerbread_max_on_board", "3"}};
-    return spec;
+    return layout;
 }
 }  // namespace
 
@@ -94,10 +94,10 @@ TEST_F(Blockers, GingerbreadClimbsPastWhatMovesAndStaysBelowWhatDoesNot) {
               {{{1, 1}, {1, 1}}, {{2, 1}, {2, 1}}}},
          }) {
         SCOPED_TRACE(c.what);
-        LevelSpec spec = GingerbreadLevel(c.items);
-        spec.tiles = c.tiles;
-        spec.cages = c.cages;
-        Build(spec);
+        LevelLayout layout = GingerbreadLevel(c.items);
+        layout.tiles = c.tiles;
+        layout.cages = c.cages;
+        Build(layout);
         std::vector<engine::Ref<Item>> tracked;
         for (const auto& move : c.moves) tracked.emplace_back(Piece(move.first.i, move.first.j));
         EXPECT_TRUE(board->MoveGingerbread());
@@ -194,11 +194,11 @@ TEST_F(Blockers, TheGeneratorsCoinSkipsAtMostTwoTurnsInARow) {
 // ---- pests ----
 
 TEST_F(Blockers, APestEatsAFreePieceAndLeavesItsOwnCellEmpty) {
-    LevelSpec spec{.items = {"pest b g", "chocolate_1 o chocolate_1"},
+    LevelLayout layout{.items = {"pest b g", "chocolate_1 o chocolate_1"},
                    .cages = {". cage_1 .", ". . ."},
                    .freezes = {". . freeze_1", ". . ."}};
-    spec.targets[1] = "2,3,3";  // three orange cookies: eating one counts nothing
-    Build(spec);
+    layout.targets[1] = "2,3,3";  // three orange cookies: eating one counts nothing
+    Build(layout);
     engine::Ref<Item> pest = Piece(0, 0), meal = Piece(1, 1);
     ASSERT_TRUE(board->DoPestEatAction());
     EXPECT_FALSE(board->DoPestEatAction()) << "once a turn";
@@ -264,7 +264,7 @@ TEST_F(Blockers, PestsHatchFromAFreePieceUpToTheLevelsLimit) {
 TEST_F(Blockers, PollutionSpreadsToOneFreeNeighbourATurn) {
     struct Case {
         const char* what;
-        LevelSpec spec;
+        LevelLayout layout;
         int spread;
     };
     for (const Case& c : std::vector<Case>{
@@ -277,7 +277,7 @@ TEST_F(Blockers, PollutionSpreadsToOneFreeNeighbourATurn) {
               0},
          }) {
         SCOPED_TRACE(c.what);
-        Build(c.spec);
+        Build(c.layout);
         std::set<Item*> sources;
         for (Item* p : board->GetPollutionOnBoard()) sources.insert(p);
         std::set<Item*> candidates;
@@ -412,10 +412,10 @@ TEST_F(Blockers, ABoxBrokenOpenInATurnSpraysAtTheEndOfThatTurn) {
 TEST_F(Blockers, GingerbreadClimbsOnceInEachTurnThePlayerStartsAndNotAfterABooster) {
     // Swaps in the first column without runs; the gingerbread climbs the third column under a ceiling.
     Tuning().checkSwap = false;
-    LevelSpec spec = GingerbreadLevel({std::string(K) + " " + K + " " + K, "b p g", "o r b", "b p g", "o r b",
+    LevelLayout layout = GingerbreadLevel({std::string(K) + " " + K + " " + K, "b p g", "o r b", "b p g", "o r b",
                                        "b p red_gingerbread"});
-    spec.properties["gingerbread_max_on_board"] = "1";  // none comes up
-    Build(spec);
+    layout.properties["gingerbread_max_on_board"] = "1";  // none comes up
+    Build(layout);
     engine::Ref<Item> gingerbread = Piece(5, 2);
     auto row = [&] {
         Node* n = gingerbread.IsValid() ? gingerbread->node.Get() : nullptr;

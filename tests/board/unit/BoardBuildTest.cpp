@@ -165,10 +165,10 @@ TEST_F(BoardBuild, CollectibleBoxesOnlyForACollectibleTarget) {
         int boxes;
     };
     for (const Case& c : std::vector<Case>{{"5,2,1", "L", 2}, {"1,100", "L", 0}, {"5,2,1", "N", 1}}) {
-        LevelSpec spec{.items = {"b g b", "g b g"}, .tiles = {"L L L", c.bottomTile + " L L"}};
-        spec.targets[0] = c.target;
-        spec.properties = {{"collectible_collect_marker", "0,2"}, {"collectible_collect_node_marker", ""}};
-        Build(spec, 1, false);
+        LevelLayout layout{.items = {"b g b", "g b g"}, .tiles = {"L L L", c.bottomTile + " L L"}};
+        layout.targets[0] = c.target;
+        layout.properties = {{"collectible_collect_marker", "0,2"}, {"collectible_collect_node_marker", ""}};
+        Build(layout, 1, false);
         EXPECT_EQ(CountNamed(board->transform(), "Box"), c.boxes) << c.target << " bottom " << c.bottomTile;
         engine::DestroyImmediate(board->gameObject());
     }
@@ -190,10 +190,10 @@ TEST_F(BoardBuild, APieceAskedForACellThatHoldsNoneIsIgnored) {
 }
 
 TEST_F(BoardBuild, RandomCookiesStartWithoutRuns) {
-    LevelSpec spec{.items = std::vector<std::string>(9, "? ? ? ? ? ? ? ? ?"), .cookies = "1,1,1,0,0,0"};
+    LevelLayout layout{.items = std::vector<std::string>(9, "? ? ? ? ? ? ? ? ?"), .cookies = "1,1,1,0,0,0"};
     for (uint64_t seed : {1u, 2u, 3u, 17u}) {
         engine::Random::Logic().Seed(seed);
-        Build(spec, 1, false);
+        Build(layout, 1, false);
         EXPECT_TRUE(board->GetMatches(FIND_DIRECTION::NONE, 3).empty()) << "seed " << seed;
         for (ITEM_TYPE t : Kinds()) EXPECT_TRUE(ItemKind::IsPlainCookie(t));
         engine::DestroyImmediate(board->gameObject());

@@ -402,9 +402,9 @@ TEST_F(Combo, EachBreakerPairCountsItsPiecesAsWhatTheyBecame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LevelSpec spec;
-        for (int k = 0; k < 3; ++k) spec.targets[k] = c.targets[k];
-        BuildPicture(kPair, {{"S", c.swiped}, {"O", c.other}}, spec);
+        LevelLayout layout;
+        for (int k = 0; k < 3; ++k) layout.targets[k] = c.targets[k];
+        BuildPicture(kPair, {{"S", c.swiped}, {"O", c.other}}, layout);
         Drag(2, 2, 0, 1);
         ASSERT_TRUE(Settle());
         EXPECT_EQ(board->target1Left, c.left[0]);
@@ -442,8 +442,8 @@ TEST_F(Combo, APairWithGrassUnderEitherPieceGrowsGrassWhereverItDestroys) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LevelSpec spec{.grass = {". . . . . .", ". . . . . .", ". . grass . . .", ". . . . . .", ". . . . . ."}};
-        BuildPicture(kPair, {{"S", c.swiped}, {"O", c.other}}, spec);
+        LevelLayout layout{.grass = {". . . . . .", ". . . . . .", ". . grass . . .", ". . . . . .", ". . . . . ."}};
+        BuildPicture(kPair, {{"S", c.swiped}, {"O", c.other}}, layout);
         ASSERT_TRUE(SwapAndExplode(*this));
         for (int i = 0; i < 5; ++i) {
             std::vector<std::string> cells = Tokens(c.grass[static_cast<size_t>(i)]);
@@ -457,8 +457,8 @@ TEST_F(Combo, APairWithGrassUnderEitherPieceGrowsGrassWhereverItDestroys) {
     }
 
     // A rainbow and a cookie: the grass reaches every piece of the colour.
-    LevelSpec spec{.grass = {". . . . . .", ". . . . . .", ". . grass . . .", ". . . . . .", ". . . . . ."}};
-    BuildPicture(kPair, {{"S", "rainbow"}}, spec);
+    LevelLayout layout{.grass = {". . . . . .", ". . . . . .", ". . grass . . .", ". . . . . .", ". . . . . ."}};
+    BuildPicture(kPair, {{"S", "rainbow"}}, layout);
     int colour = Piece(2, 3)->color;
     std::vector<std::pair<int, int>> ofColour;
     for (auto& [cell, piece] : Snapshot())

@@ -13,9 +13,9 @@ constexpr double kAfterDestroy = 0.5;
 }  // namespace
 
 TEST_F(Destroy, ACagedPieceLosesItsCageStaysAndIgnoresHitsForAMoment) {
-    LevelSpec spec{.items = {"b g b", "g b g"}, .cages = {". cage_1 .", ". . ."}};
-    spec.targets[1] = "9,1";
-    Build(spec);
+    LevelLayout layout{.items = {"b g b", "g b g"}, .cages = {". cage_1 .", ". . ."}};
+    layout.targets[1] = "9,1";
+    Build(layout);
     Item* piece = Piece(0, 1);
     piece->Destroy(false, false);
     EXPECT_FALSE(Cell(0, 1)->cage) << "the cage broke";
@@ -44,9 +44,9 @@ TEST_F(Destroy, IceLosesALayerPerHit) {
 }
 
 TEST_F(Destroy, ChocolateLosesALayerAndTheLastOneEmptiesTheCell) {
-    LevelSpec spec{.items = {"chocolate_3 chocolate_1 b"}};
-    spec.targets[1] = "12,5";
-    Build(spec);
+    LevelLayout layout{.items = {"chocolate_3 chocolate_1 b"}};
+    layout.targets[1] = "12,5";
+    Build(layout);
     Piece(0, 0)->Destroy(false, false);
     Piece(0, 1)->Destroy(false, false);
     h.RunFor(kAfterDestroy);
@@ -110,9 +110,9 @@ TEST_F(Destroy, NeighboursAreDamagedOutsideBonusTimeOnly) {
 }
 
 TEST_F(Destroy, WafflesCountALayerPerCookieDestroyedOnThem) {
-    LevelSpec spec{.items = {"b g marshmallow"}, .waffles = {"waffle_2 waffle_1 waffle_1"}};
-    spec.targets[1] = "4,5";
-    Build(spec);
+    LevelLayout layout{.items = {"b g marshmallow"}, .waffles = {"waffle_2 waffle_1 waffle_1"}};
+    layout.targets[1] = "4,5";
+    Build(layout);
     Piece(0, 0)->Destroy(false, false);
     Piece(0, 2)->Destroy(false, false);  // a marshmallow leaves the waffle alone
     h.RunFor(kAfterDestroy);
@@ -126,10 +126,10 @@ TEST_F(Destroy, WafflesCountALayerPerCookieDestroyedOnThem) {
 }
 
 TEST_F(Destroy, ABreakerOnGrassGrowsGrassWhereverItDestroys) {
-    LevelSpec spec{.items = {"g o g o", "b blue_row_breaker o g", "o g o g"},
+    LevelLayout layout{.items = {"g o g o", "b blue_row_breaker o g", "o g o g"},
                    .grass = {". . . .", ". grass . .", ". . . ."}};
-    spec.targets[1] = "14,10";
-    Build(spec);
+    layout.targets[1] = "14,10";
+    Build(layout);
     Piece(1, 1)->Destroy(false, false);
     h.RunFor(1.0);
     for (int j = 0; j < 4; ++j) EXPECT_TRUE(Cell(1, j)->grass) << "cell 1," << j;

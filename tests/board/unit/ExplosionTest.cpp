@@ -171,14 +171,14 @@ int StripesOnStage() {
 TEST_F(Explosion, EachAreaClearsExactlyItsCells) {
     for (const AreaCase& c : AreaCases()) {
         SCOPED_TRACE(c.name);
-        LevelSpec spec;
+        LevelLayout layout;
         for (const std::string& row : c.picture) {
             std::string cages;
             for (const std::string& t : Tokens(row))
                 cages += (cages.empty() ? "" : " ") + std::string(t == "c" ? "cage_1" : ".");
-            spec.cages.push_back(cages);
+            layout.cages.push_back(cages);
         }
-        BuildPicture(c.picture, {{"B", c.special}}, spec);
+        BuildPicture(c.picture, {{"B", c.special}}, layout);
         auto [bi, bj] = Find(c.picture, "B");
         Item* special = Piece(bi, bj);
         ASSERT_NE(special, nullptr);

@@ -69,7 +69,7 @@ struct Hints : BoardFixture {
 };
 
 /// A board of marshmallows `rows` x `columns` with the given pieces put in.
-LevelSpec OnMarshmallows(int rows, int columns, const std::vector<std::tuple<int, int, std::string>>& pieces,
+LevelLayout OnMarshmallows(int rows, int columns, const std::vector<std::tuple<int, int, std::string>>& pieces,
                          const std::vector<std::tuple<int, int, std::string>>& cages = {},
                          const std::vector<std::tuple<int, int, std::string>>& fences = {}) {
     auto grid = [&](const std::vector<std::tuple<int, int, std::string>>& put, const std::string& fill) {
@@ -83,11 +83,11 @@ LevelSpec OnMarshmallows(int rows, int columns, const std::vector<std::tuple<int
         }
         return out;
     };
-    LevelSpec spec;
-    spec.items = grid(pieces, "M");
-    if (!cages.empty()) spec.cages = grid(cages, ".");
-    if (!fences.empty()) spec.fences = grid(fences, ".");
-    return spec;
+    LevelLayout layout;
+    layout.items = grid(pieces, "M");
+    if (!cages.empty()) layout.cages = grid(cages, ".");
+    if (!fences.empty()) layout.fences = grid(fences, ".");
+    return layout;
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ TEST_F(Hints, TheSearchPrefersARainbowThenABreakerPairThenAColourMove) {
     };
     struct Case {
         const char* what;
-        LevelSpec spec;
+        LevelLayout layout;
         Cells hint;
     };
     const Case cases[] = {
@@ -124,7 +124,7 @@ TEST_F(Hints, TheSearchPrefersARainbowThenABreakerPairThenAColourMove) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Build(c.spec);
+        Build(c.layout);
         EXPECT_EQ(HintCells(), c.hint);
         EXPECT_EQ(board->state, GAME_STATE::WAITING_USER_SWAP) << "a board with a move is not reshuffled";
         engine::DestroyImmediate(board->gameObject());
@@ -258,10 +258,10 @@ TEST_F(Hints, ACheckWithoutMovesLeftBlocksLaterChecksUntilTheCounterIsCleared) {
 TEST_F(Hints, ABoardWithoutMovesIsRecolouredUntilAColourMoveExists) {
     // Four plain cookies of two colours in an L, with no move: some recolouring makes one. Only colour moves
     // count, so the board must end with one.
-    auto spec = OnMarshmallows(4, 5, {{0, 0, "b"}, {0, 1, "g"}, {0, 2, "b"}, {1, 0, "g"}});
-    spec.cookies = "1,1,0,0,0,0";  // blue and green only
+    auto layout = OnMarshmallows(4, 5, {{0, 0, "b"}, {0, 1, "g"}, {0, 2, "b"}, {1, 0, "g"}});
+    layout.cookies = "1,1,0,0,0,0";  // blue and green only
     CountingOpener* popup = engine::GameObject::Create("NoMatches")->AddComponent<CountingOpener>();
-    Build(spec, 1, false);
+    Build(layout, 1, false);
     board->noMatchesPopup = popup;
     ASSERT_TRUE(h.RunUntil([&] { return board->state == GAME_STATE::NO_MATCHES_REGENERATING; }, 5));
     EXPECT_TRUE(board->lockSwap);
@@ -279,10 +279,10 @@ TEST_F(Hints, ABoardWithoutMovesIsRecolouredUntilAColourMoveExists) {
 
 TEST_F(Hints, FiveRecolouringsWithoutAMoveLoseTheLevel) {
     // One plain cookie can never make a run; the breaker pair's fence keeps the pair from being a move.
-    auto spec = OnMarshmallows(4, 5, {{0, 0, "b"}, {2, 2, "red_column_breaker"}, {2, 3, "blue_row_breaker"}},
+    auto layout = OnMarshmallows(4, 5, {{0, 0, "b"}, {2, 2, "red_column_breaker"}, {2, 3, "blue_row_breaker"}},
                                {}, {{2, 2, "fence_right"}});
     CountingOpener* finalLose = engine::GameObject::Create("FinalLose")->AddComponent<CountingOpener>();
-    Build(spec, 1, false);
+    Build(layout, 1, false);
     board->finalLosePopup = finalLose;
     // Each recolouring replaces the cookie; the probe sees every piece that stood there.
     auto* probe = engine::GameObject::Create("Probe")->AddComponent<CellProbe>();

@@ -138,8 +138,8 @@ struct LevelEnd : BoardFixture {
 
     /// The board as in the Play scene: its popups and the skip button, all fakes (set in the board's first
     /// frame, before its opening shows anything).
-    void BuildLevel(const LevelSpec& spec, int level = 1, bool play = true) {
-        Build(spec, level, false);
+    void BuildLevel(const LevelLayout& layout, int level = 1, bool play = true) {
+        Build(layout, level, false);
         engine::GameObject* holder = engine::GameObject::Create("Popups");
         auto opener = [&](engine::Ref<IPopupOpener>& field) {
             auto* o = holder->AddComponent<FakeOpener>();
@@ -178,10 +178,10 @@ TEST_F(LevelEnd, TheOpeningShowsTheTargetsFliesThemToThePanelAndHandsOverTheBoar
         SCOPED_TRACE(::testing::Message() << "tutorial " << c.tutorial << ", five moves " << c.fiveMoves);
         Tuning().beginFiveMoves = c.fiveMoves;
         audio.played.clear();
-        LevelSpec spec{.items = {"b g o", "g o b"}};
-        spec.targets[0] = "2,5,1";
-        spec.targets[1] = "3,4";
-        BuildLevel(spec, 1, false);
+        LevelLayout layout{.items = {"b g o", "g o b"}};
+        layout.targets[0] = "2,5,1";
+        layout.targets[1] = "3,4";
+        BuildLevel(layout, 1, false);
         auto* help = board->gameObject()->AddComponent<FakeHelp>();
         help->on = c.tutorial;
         BoardServices::SetHelp(help);
@@ -236,11 +236,11 @@ TEST_F(LevelEnd, TheOpeningShowsTheTargetsFliesThemToThePanelAndHandsOverTheBoar
 // ---- stars and the saved result ----
 
 TEST_F(LevelEnd, StarsAreEarnedAtTheirThresholds) {
-    LevelSpec spec{.items = {"b g o"}};
-    spec.stars[0] = 100;
-    spec.stars[1] = 200;
-    spec.stars[2] = 300;
-    BuildLevel(spec);
+    LevelLayout layout{.items = {"b g o"}};
+    layout.stars[0] = 100;
+    layout.stars[1] = 200;
+    layout.stars[2] = 300;
+    BuildLevel(layout);
     struct Case {
         int score, star;
     };
@@ -265,8 +265,8 @@ TEST_F(LevelEnd, OnlyAFirstWinOfTheOpenedLevelOpensTheNext) {
         SCOPED_TRACE(c.what);
         GameData::Ins()->SaveOpendedLevel(c.opened);
         Tuning().maxLevel = c.maxLevel;
-        LevelSpec spec{.items = {"b g o"}};
-        BuildLevel(spec, c.played);
+        LevelLayout layout{.items = {"b g o"}};
+        BuildLevel(layout, c.played);
         board->score = 250;
         board->SaveLevelInfo();
         EXPECT_EQ(GameData::Ins()->GetOpendedLevel(), c.openedAfter);
@@ -328,9 +328,9 @@ TEST_F(LevelEnd, TheWinStopsTheBoardOpensItsPopupSavesAndCountsTheDailyTask) {
 
 TEST_F(LevelEnd, TheLastMoveThatMeetsTheTargetsWinsOnceWithOneSound) {
     Tuning().checkSwap = false;
-    LevelSpec spec{.items = {Ceiling(3), "b b g", "g o b"}, .moves = 1};
-    spec.targets[0] = "2,3,1";
-    BuildLevel(spec);
+    LevelLayout layout{.items = {Ceiling(3), "b b g", "g o b"}, .moves = 1};
+    layout.targets[0] = "2,3,1";
+    BuildLevel(layout);
     Drag(1, 2, 1, 0);  // the blue from below completes the row of blues
     ASSERT_TRUE(Won(10));
     h.RunFor(1);
@@ -342,9 +342,9 @@ TEST_F(LevelEnd, TheLastMoveThatMeetsTheTargetsWinsOnceWithOneSound) {
 }
 
 TEST_F(LevelEnd, AScoreTargetIsWonByReachingTheScore) {
-    LevelSpec spec{.items = {Ceiling(3), "b b g", "g o b"}};
-    spec.targets[0] = "1," + std::to_string(3 * Tuning().scoreItem);
-    BuildLevel(spec);
+    LevelLayout layout{.items = {Ceiling(3), "b b g", "g o b"}};
+    layout.targets[0] = "1," + std::to_string(3 * Tuning().scoreItem);
+    BuildLevel(layout);
     Drag(1, 2, 1, 0);  // three blues: exactly the score
     ASSERT_TRUE(h.RunUntil([&] { return !completedPopup->opened.empty(); }, 10)) << "bonus time began";
     EXPECT_EQ(board->target1Left, 0);
@@ -556,12 +556,12 @@ TEST_F(LevelEnd, TargetsMetInTheBlockersTurnEndTheLevelWithoutAnotherMove) {
     // The blue gingerbread climbs past the red above it: the red falls into a row of reds, and the
     // gingerbread joins the blues of the row above. Both targets are met in the blockers' cascade.
     Tuning().checkSwap = false;
-    LevelSpec spec{.items = {Ceiling(5), "g b r b g", "r r blue_gingerbread o p", "o p o p o", "p o p o p"},
+    LevelLayout layout{.items = {Ceiling(5), "g b r b g", "r r blue_gingerbread o p", "o p o p o", "p o p o p"},
                    .moves = 20};
-    spec.targets[0] = "11,1";
-    spec.targets[1] = "2,3,5";
+    layout.targets[0] = "11,1";
+    layout.targets[1] = "2,3,5";
     GameData::Ins()->SaveOpendedLevel(6);
-    BuildLevel(spec, 6);
+    BuildLevel(layout, 6);
     Drag(3, 0, 0, 1);  // no run: the turn is only the blockers'
     ASSERT_TRUE(h.RunUntil([&] { return !completedPopup->opened.empty(); }, 10)) << "bonus time began";
     EXPECT_TRUE(board->IsLevelCompleted());
@@ -574,8 +574,8 @@ TEST_F(LevelEnd, TargetsMetInTheBlockersTurnEndTheLevelWithoutAnotherMove) {
 TEST_F(LevelEnd, ARainbowSetOffInBonusTimeFirstClearsAColourOfTheLevelsDraw) {
     // Green is the only colour the level draws; the ceiling lets nothing in, and two blues and two oranges
     // can make no run.
-    LevelSpec spec{.items = {Ceiling(4), "R g b o", "g o g b"}, .cookies = "0,1,0,0,0,0", .weights = "0,1,0,0,0,0"};
-    BuildLevel(spec);
+    LevelLayout layout{.items = {Ceiling(4), "R g b o", "g o g b"}, .cookies = "0,1,0,0,0,0", .weights = "0,1,0,0,0,0"};
+    BuildLevel(layout);
     std::vector<engine::Ref<Item>> greens, others;
     for (int i = 1; i < 3; ++i)
         for (int j = 0; j < 4; ++j) {

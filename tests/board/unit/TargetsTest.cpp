@@ -39,10 +39,10 @@ TEST_F(Targets, EachKindCountsForItsOwnTargetOnly) {
              {"pollution", "15,5", "2,5,5", 4, 5, "Flying Pollution"},
              {"magicbox_2", "2,5,5", "15,5", 5, 5, nullptr},
          }) {
-        LevelSpec spec{.items = {std::string(c.piece) + " g o"}};
-        spec.targets[0] = c.target1;
-        spec.targets[1] = c.target2;
-        Build(spec);
+        LevelLayout layout{.items = {std::string(c.piece) + " g o"}};
+        layout.targets[0] = c.target1;
+        layout.targets[1] = c.target2;
+        Build(layout);
         board->CollectItem(Piece(0, 0));
         EXPECT_EQ(board->target1Left, c.left1) << c.piece;
         EXPECT_EQ(board->target2Left, c.left2) << c.piece;
@@ -56,10 +56,10 @@ TEST_F(Targets, EachKindCountsForItsOwnTargetOnly) {
 }
 
 TEST_F(Targets, AMetTargetTakesNothingMoreAndNothingFlies) {
-    LevelSpec spec{.items = {"b b g"}};
-    spec.targets[0] = "2,1,1";
-    spec.targets[1] = "2,9,2";
-    Build(spec);
+    LevelLayout layout{.items = {"b b g"}};
+    layout.targets[0] = "2,1,1";
+    layout.targets[1] = "2,9,2";
+    Build(layout);
     board->CollectItem(Piece(0, 0));
     board->CollectItem(Piece(0, 1));
     EXPECT_EQ(board->target1Left, 0);
@@ -72,9 +72,9 @@ TEST_F(Targets, AFlightTakesLongerTheMoreFlightsAreUnderWay) {
         double seconds;
     };
     for (const Case& c : std::vector<Case>{{0, 1.04}, {9, 1.4}}) {
-        LevelSpec spec{.items = {"b g o"}};
-        spec.targets[0] = "2,5,1";
-        Build(spec);
+        LevelLayout layout{.items = {"b g o"}};
+        layout.targets[0] = "2,5,1";
+        Build(layout);
         board->flyingItems = c.others;
         double start = engine::Time::timeAsDouble();
         board->CollectItem(Piece(0, 0));
@@ -90,9 +90,9 @@ TEST_F(Targets, AFlightTakesLongerTheMoreFlightsAreUnderWay) {
 }
 
 TEST_F(Targets, AScoreTargetIsMetAtItsScore) {
-    LevelSpec spec{.items = {"b g o r"}};
-    spec.targets[0] = "1,25";
-    Build(spec);
+    LevelLayout layout{.items = {"b g o r"}};
+    layout.targets[0] = "1,25";
+    Build(layout);
     EXPECT_EQ(board->target1Left, 25);
     EXPECT_FALSE(board->IsLevelCompleted());
     Piece(0, 0)->Destroy(false, false);
@@ -119,10 +119,10 @@ TEST_F(Targets, CollectiblesAreMadeOnlyWhileTheTargetsMissThem) {
                            {"5,1,2", "collectible_2", 5, {}},
                            {"5,3,2", "collectible_2", 1, {}},
                            {"2,3,1", "g", 5, {}}}) {
-        LevelSpec spec{.items = {std::string(c.onBoard) + " o b"}};
-        spec.targets[0] = c.target;
-        spec.properties = {{"collectible_max_on_board", std::to_string(c.maxOnBoard)}};
-        Build(spec, 1, false);
+        LevelLayout layout{.items = {std::string(c.onBoard) + " o b"}};
+        layout.targets[0] = c.target;
+        layout.properties = {{"collectible_max_on_board", std::to_string(c.maxOnBoard)}};
+        Build(layout, 1, false);
         auto made = board->CheckGenerateCollectible();
         if (c.target[0] != '5') {
             EXPECT_FALSE(made.has_value()) << c.target;
@@ -149,10 +149,10 @@ TEST_F(Targets, MarshmallowsAreMadeWhileTheBoardHoldsFewerThanTheTargetNeeds) {
                                            {"2,3,1", 0, 5, false}}) {
         std::string row;
         for (int k = 0; k < 4; ++k) row += k < c.onBoard ? "M " : "g ";
-        LevelSpec spec{.items = {row}};
-        spec.targets[0] = c.target;
-        spec.properties = {{"marshmallow_more_than_target", std::to_string(c.moreThanTarget)}};
-        Build(spec, 1, false);
+        LevelLayout layout{.items = {row}};
+        layout.targets[0] = c.target;
+        layout.properties = {{"marshmallow_more_than_target", std::to_string(c.moreThanTarget)}};
+        Build(layout, 1, false);
         EXPECT_EQ(board->CheckGenerateMarshmallow(), c.make) << c.target << " with " << c.onBoard;
         engine::DestroyImmediate(board->gameObject());
     }
@@ -160,11 +160,11 @@ TEST_F(Targets, MarshmallowsAreMadeWhileTheBoardHoldsFewerThanTheTargetNeeds) {
 
 TEST_F(Targets, ARefillMakesAtMostOneMarshmallow) {
     // An empty board under a marshmallow target that misses many: every refill call makes one at most.
-    LevelSpec spec{.items = {". . . .", ". . . .", ". . . ."}};
-    spec.targets[0] = "3,20";
+    LevelLayout layout{.items = {". . . .", ". . . .", ". . . ."}};
+    layout.targets[0] = "3,20";
     for (uint64_t seed : {1u, 5u, 9u, 21u}) {
         engine::Random::Logic().Seed(seed);
-        Build(spec, 1, false);
+        Build(layout, 1, false);
         board->GenerateNewItems(false, engine::Vector3::zero());
         int marshmallows = 0, cookies = 0;
         for (ITEM_TYPE t : Kinds()) {
