@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -21,61 +22,6 @@ constexpr size_t kMaxOpenFaces = 96;
 constexpr size_t kMaxCachedLayouts = 2048;
 constexpr const char* kMemoryPrefix = "memory:";
 constexpr float kFitSlack = 0.01f;  // float widths that equal the box still fit
-
-// ---- UTF-8 ----------------------------------------------------------------------------------------------
-// Decoding replaces every malformed sequence with U+FFFD, so the faces only ever see clean text.
-
-std::u32string Decode(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || (extra > 0 && i + extra >= s.size())) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-        if (!ok || cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -304,7 +250,7 @@ struct Measurer {
         }
         // No font at all: a rough estimate keeps layouts usable.
         float w = 0;
-        for (char32_t c : Decode(utf8)) w += size * (IsSpace(c) ? 0.3f : IsCjk(c) ? 1.0f : 0.55f);
+        for (char32_t c : utf8::Decode(utf8)) w += size * (IsSpace(c) ? 0.3f : IsCjk(c) ? 1.0f : 0.55f);
         return w;
     }
 };
@@ -318,7 +264,7 @@ std::vector<TextRun> RunsOf(const Paragraph& p, size_t a, size_t b, const Measur
     std::vector<TextRun> runs;
     for (size_t i = a; i < b; ++i) {
         if (runs.empty() || runs.back().face != p.face[i]) runs.push_back(TextRun{p.face[i], {}, 0});
-        Encode(p.cps[i], runs.back().utf8);
+        utf8::Append(runs.back().utf8, p.cps[i]);
     }
     for (auto& r : runs) r.width = m.Width(r.utf8, r.face);
     return runs;
@@ -419,7 +365,7 @@ TextLayout FontService::Layout(std::string_view text, const Font* font, float si
                    "[Font] no font could be opened; text sizes are estimated and text is not drawn");
     }
 
-    std::u32string all = Decode(text);
+    std::u32string all = utf8::Decode(text);
     bool usesFallback = false;
     size_t start = 0;
     while (start <= all.size()) {

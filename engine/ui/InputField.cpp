@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/TextMeasurer.h"
 
 namespace engine {
 
@@ -25,10 +25,10 @@ bool InputField::Accepts(char32_t c, const std::u32string& current, size_t at) c
 }
 
 void InputField::SetText(const std::string& value) {
-    std::u32string in = DecodeUtf8(value), out;
+    std::u32string in = utf8::Decode(value), out;
     for (char32_t c : in)
         if (Accepts(c, out, out.size())) out.push_back(c);
-    std::string filtered = EncodeUtf8(out);
+    std::string filtered = utf8::Encode(out);
     caretPosition = std::min(caretPosition, static_cast<int>(out.size()));
     if (filtered == text) return;
     text = filtered;
@@ -39,7 +39,7 @@ void InputField::SetText(const std::string& value) {
 void InputField::ActivateInputField() {
     if (!isActiveAndEnabled() || !IsInteractable() || focused_) return;
     focused_ = true;
-    caretPosition = static_cast<int>(DecodeUtf8(text).size());
+    caretPosition = static_cast<int>(utf8::Decode(text).size());
     if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(gameObject());
 }
 
@@ -69,10 +69,10 @@ void InputField::OnDisable() {
 
 void InputField::Update() {
     if (!focused_) return;
-    std::u32string t = DecodeUtf8(text);
+    std::u32string t = utf8::Decode(text);
     size_t caret = static_cast<size_t>(std::clamp(caretPosition, 0, static_cast<int>(t.size())));
     bool changed = false;
-    for (char32_t c : DecodeUtf8(InputDevice::textThisFrame())) {
+    for (char32_t c : utf8::Decode(InputDevice::textThisFrame())) {
         if (c == U'\n' || c == U'\r') continue;  // one line; Return is read as a key
         if (!Accepts(c, t, caret)) continue;
         t.insert(t.begin() + static_cast<long>(caret), c);
@@ -86,7 +86,7 @@ void InputField::Update() {
     }
     caretPosition = static_cast<int>(caret);
     if (changed) {
-        text = EncodeUtf8(t);
+        text = utf8::Encode(t);
         UpdateLabel();
         onValueChanged.Invoke(Value(text));
     }
@@ -105,7 +105,8 @@ void InputField::LateUpdate() {
 
 void InputField::UpdateLabel() {
     if (Text* label = textComponent.Get()) {
-        label->text = contentType == ContentType::Password ? std::string(DecodeUtf8(text).size(), '*') : text;
+        label->text =
+            contentType == ContentType::Password ? std::string(utf8::Decode(text).size(), '*') : text;
     }
     if (Graphic* p = placeholder.Get()) {
         bool show = text.empty();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -22,7 +24,7 @@ class EstimateMeasurer : public ITextMeasurer {
 public:
     Vector2 Measure(const std::string& utf8, const Font*, float size, float lineSpacing,
                     float wrapWidth) override {
-        std::u32string text = DecodeUtf8(utf8);
+        std::u32string text = utf8::Decode(utf8);
         float maxWidth = 0, width = 0;
         int lines = 1;
         float limit = wrapWidth > 0 ? wrapWidth : 1e30f;
@@ -82,60 +84,6 @@ void TextMeasurer::Set(std::shared_ptr<ITextMeasurer> measurer) {
 
 ITextMeasurer& TextMeasurer::Estimate() {
     return S().estimate;
-}
-
-std::u32string DecodeUtf8(const std::string& s) {
-    std::u32string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t c = len == 1 ? b : b & (0xFF >> (len + 1));
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char n = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((n >> 6) != 2) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (n & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<size_t>(len);
-    }
-    return out;
-}
-
-std::string EncodeUtf8(const std::u32string& text) {
-    std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
 }
 
 }  // namespace engine

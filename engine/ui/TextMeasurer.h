@@ -31,8 +31,4 @@ public:
     static ITextMeasurer& Estimate();
 };
 
-/// Code points of a UTF-8 text; broken bytes count as U+FFFD each.
-std::u32string DecodeUtf8(const std::string& utf8);
-std::string EncodeUtf8(const std::u32string& text);
-
 }  // namespace engine
