@@ -2,7 +2,6 @@
 // (level-shots/level_N.png in the build tree): each is a full-size picture whose board area is drawn, not
 // blank, and no two levels' boards look alike.
 
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,42 +9,25 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/assets/Texture2D.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;  // RGBA, row by row
-};
-
-bool Load(const fs::path& file, Picture& out, std::string& error) {
-    SDL_Surface* raw = IMG_Load(file.string().c_str());
-    if (!raw) {
-        error = IMG_GetError();
-        return false;
-    }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!s) {
-        error = SDL_GetError();
-        return false;
-    }
-    out.width = s->w;
-    out.height = s->h;
-    out.pixels.resize(static_cast<size_t>(s->w) * s->h);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        std::copy(row, row + s->w, out.pixels.begin() + static_cast<size_t>(y) * s->w);
-    }
-    SDL_FreeSurface(s);
-    return true;
+/// A screenshot decoded by the engine's own picture reader.
+std::shared_ptr<engine::Texture2D> Load(const fs::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    return engine::Texture2D::Decode(bytes, "png", &error);
 }
 
 // What the board's part of the screen holds: the middle of the picture, between the top bar and the
@@ -56,7 +38,7 @@ struct BoardArea {
     std::vector<uint8_t> thumb;  // 24 x 24 mean brightness, to tell boards apart
 };
 
-BoardArea Measure(const Picture& p) {
+BoardArea Measure(const engine::Texture2D& p) {
     const int top = p.height / 4, bottom = p.height * 3 / 4, left = p.width / 20, right = p.width * 19 / 20;
     std::set<uint32_t> colours;
     double sum = 0, sum2 = 0;
@@ -65,9 +47,8 @@ BoardArea Measure(const Picture& p) {
     std::vector<int> counts(24 * 24, 0);
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            uint32_t c = p.pixels[static_cast<size_t>(y) * p.width + x];
-            colours.insert(c & 0x00FFFFFFu);
-            const uint8_t* b = reinterpret_cast<const uint8_t*>(&c);
+            const uint8_t* b = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+            colours.insert(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16);
             double luma = 0.299 * b[0] + 0.587 * b[1] + 0.114 * b[2];
             sum += luma;
             sum2 += luma * luma;
@@ -109,12 +90,12 @@ TEST(LevelShots, TenLevelsBoardsAreDrawnAndDifferent) {
                               shot.string() + "' > /dev/null 2>&1";
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-        Picture picture;
         std::string error;
-        ASSERT_TRUE(Load(shot, picture, error)) << error;
-        EXPECT_EQ(picture.width, 1080);
-        EXPECT_EQ(picture.height, 1920);
-        BoardArea area = Measure(picture);
+        auto picture = Load(shot, error);
+        ASSERT_TRUE(picture) << error;
+        EXPECT_EQ(picture->width, 1080);
+        EXPECT_EQ(picture->height, 1920);
+        BoardArea area = Measure(*picture);
         EXPECT_GT(area.colours, 200u) << "the board area is all but one colour";
         EXPECT_GT(area.lumaSpread, 20) << "the board area is flat";
         areas[level] = area;
