@@ -47,6 +47,7 @@
 #include "level-flow/UILosePopup.h"
 #include "level-flow/UITop.h"
 #include "level-flow/UIWinPopup.h"
+#include "tests/level-flow/scenario/BoardTouches.h"
 
 namespace sceneflow {
 namespace {
@@ -112,60 +113,15 @@ struct GameFlow : SceneFlow {
         return h.RunUntil([&] { return board() && board()->IsIdle(); }, 30);
     }
 
-    engine::Vector2 ScreenOfCell(int i, int j, float di = 0, float dj = 0) const {
-        engine::Vector3 world = board()->transform()->TransformPoint(
-            board()->NodeLocalPosition(i, j) + engine::Vector3(0.96f * dj, -0.96f * di, 0));
-        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void Drag(int i, int j, int di, int dj) {
-        engine::InputDevice::MouseMove(ScreenOfCell(i, j));
-        engine::InputDevice::MouseButton(0, true);
-        h.Step();
-        for (int k = 1; k <= 3; ++k) {
-            engine::InputDevice::MouseMove(ScreenOfCell(i, j, 0.8f * di * k / 3, 0.8f * dj * k / 3));
-            h.Step();
-        }
-        engine::InputDevice::MouseButton(0, false);
-        h.Step();
-    }
+    void Drag(int i, int j, int di, int dj) { boardtouch::Drag(h, *board(), i, j, di, dj); }
     int ColourAt(int i, int j) const {
-        const LevelLoader* loader = LevelLoader::instance();
-        if (i < 0 || j < 0 || i >= loader->row || j >= loader->column) return 0;
         Node* n = board()->GetNode(i, j);
         Item* p = n ? n->item.Get() : nullptr;
         return p && p->Movable() && ItemKind::IsPlainCookie(p->type) ? p->color : 0;
     }
     /// A swap of two plain cookies that lines up three.
     bool FindMatchingSwap(int& i0, int& j0, int& di, int& dj) const {
-        const int rows = LevelLoader::instance()->row, columns = LevelLoader::instance()->column;
-        auto colour = [&](int i, int j, int si, int sj, int ti, int tj) {
-            if (i == si && j == sj) return ColourAt(ti, tj);
-            if (i == ti && j == tj) return ColourAt(si, sj);
-            return ColourAt(i, j);
-        };
-        auto lines = [&](int i, int j, int si, int sj, int ti, int tj) {
-            int c = colour(i, j, si, sj, ti, tj);
-            if (c == 0) return false;
-            for (int axis = 0; axis < 2; ++axis) {
-                int ai = axis, aj = 1 - axis, n = 1;
-                for (int k = 1; colour(i + ai * k, j + aj * k, si, sj, ti, tj) == c; ++k) ++n;
-                for (int k = 1; colour(i - ai * k, j - aj * k, si, sj, ti, tj) == c; ++k) ++n;
-                if (n >= 3) return true;
-            }
-            return false;
-        };
-        for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < columns; ++j)
-                for (int axis = 0; axis < 2; ++axis) {
-                    int ti = i + axis, tj = j + 1 - axis;
-                    if (!ColourAt(i, j) || !ColourAt(ti, tj)) continue;
-                    if (lines(i, j, i, j, ti, tj) || lines(ti, tj, i, j, ti, tj)) {
-                        i0 = i, j0 = j, di = axis, dj = 1 - axis;
-                        return true;
-                    }
-                }
-        return false;
+        return boardtouch::FindMatchingSwap([this](int i, int j) { return ColourAt(i, j); }, i0, j0, di, dj);
     }
     /// One turn: some swap that makes a run, until the board waits again or a popup ends the level.
     void PlayATurn() {

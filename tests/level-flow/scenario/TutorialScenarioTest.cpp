@@ -30,6 +30,7 @@
 #include "game-data/progress/GameData.h"
 #include "level-flow/Help.h"
 #include "tests/support/ShippedGame.h"
+#include "tests/level-flow/scenario/BoardTouches.h"
 
 namespace {
 
@@ -65,31 +66,13 @@ struct Tutorial : ::testing::Test {
         return step && step->activeInHierarchy() ? step->name : "";
     }
 
-    engine::Vector2 ScreenOfWorld(engine::Vector3 world) const {
-        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    engine::Vector2 ScreenOfCell(int i, int j, float di = 0, float dj = 0) const {
-        return ScreenOfWorld(board()->transform()->TransformPoint(
-            board()->NodeLocalPosition(i, j) + engine::Vector3(0.96f * dj, -0.96f * di, 0)));
-    }
-    /// A drag of the piece at (i, j) toward the neighbour (i + di, j + dj): press, three moves, release.
-    void Drag(int i, int j, int di, int dj) {
-        engine::InputDevice::MouseMove(ScreenOfCell(i, j));
-        engine::InputDevice::MouseButton(0, true);
-        h.Step();
-        for (int k = 1; k <= 3; ++k) {
-            engine::InputDevice::MouseMove(ScreenOfCell(i, j, 0.8f * di * k / 3, 0.8f * dj * k / 3));
-            h.Step();
-        }
-        engine::InputDevice::MouseButton(0, false);
-        h.Step();
-    }
+    /// A drag of the piece at (i, j) toward the neighbour (i + di, j + dj).
+    void Drag(int i, int j, int di, int dj) { boardtouch::Drag(h, *board(), i, j, di, dj); }
     /// A press and release on a shown object (a step's button).
     void Tap(const std::string& path) {
         engine::GameObject* target = engine::GameObject::Find(path);
         ASSERT_NE(target, nullptr) << path;
-        engine::InputDevice::MouseMove(ScreenOfWorld(target->transform()->position()));
+        engine::InputDevice::MouseMove(boardtouch::ScreenOfWorld(target->transform()->position()));
         engine::InputDevice::MouseButton(0, true);
         h.Step();
         engine::InputDevice::MouseButton(0, false);
@@ -128,34 +111,7 @@ struct Tutorial : ::testing::Test {
 
     /// Some swap of two plain cookies that lines up three, found on the board as it stands.
     bool FindMatchingSwap(int& i0, int& j0, int& di, int& dj) const {
-        const int rows = LevelLoader::instance()->row, columns = LevelLoader::instance()->column;
-        auto colour = [&](int i, int j, int si, int sj, int ti, int tj) {
-            if (i == si && j == sj) return ColourAt(ti, tj);
-            if (i == ti && j == tj) return ColourAt(si, sj);
-            return i < 0 || j < 0 || i >= rows || j >= columns ? 0 : ColourAt(i, j);
-        };
-        auto lines = [&](int i, int j, int si, int sj, int ti, int tj) {
-            int c = colour(i, j, si, sj, ti, tj);
-            if (c == 0) return false;
-            for (auto [ai, aj] : {std::pair{0, 1}, std::pair{1, 0}}) {
-                int n = 1;
-                for (int k = 1; colour(i + ai * k, j + aj * k, si, sj, ti, tj) == c; ++k) ++n;
-                for (int k = 1; colour(i - ai * k, j - aj * k, si, sj, ti, tj) == c; ++k) ++n;
-                if (n >= 3) return true;
-            }
-            return false;
-        };
-        for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < columns; ++j)
-                for (auto [a, b] : {std::pair{0, 1}, std::pair{1, 0}}) {
-                    int ti = i + a, tj = j + b;
-                    if (ti >= rows || tj >= columns || !ColourAt(i, j) || !ColourAt(ti, tj)) continue;
-                    if (lines(i, j, i, j, ti, tj) || lines(ti, tj, i, j, ti, tj)) {
-                        i0 = i, j0 = j, di = a, dj = b;
-                        return true;
-                    }
-                }
-        return false;
+        return boardtouch::FindMatchingSwap([this](int i, int j) { return ColourAt(i, j); }, i0, j0, di, dj);
     }
     /// Plays one ordinary turn (any swap that makes a run) and lets it settle.
     void PlayATurn() {
