@@ -8,6 +8,8 @@
 #include "app/AutoPlayer.h"
 #include "app/LevelRunner.h"
 #include "app/RegisterAllTypes.h"
+#include "app/SceneRunner.h"
+#include "app/Screenshot.h"
 #include "app/TapScript.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/audio/AudioSystem.h"
@@ -97,6 +99,7 @@ bool GameApp::Prepare() {
 
     engine::Clocks::Settings clocks;
     clocks.virtualTime = options_.headless;  // headless runs step a fixed virtual clock: replays are exact
+    if (options_.now) clocks.unixStartMs = *options_.now * 1000;
     world_ = std::make_unique<engine::World>(clocks);
     RegisterAllTypes();
     return true;
@@ -152,6 +155,11 @@ int GameApp::RunHeadless() {
         return status;
     }
     if (int status = StartScene()) {
+        world_->Quit();
+        return status;
+    }
+    if (SceneRunner::Wanted(options_)) {
+        int status = SceneRunner(options_).Run(*world_);
         world_->Quit();
         return status;
     }
@@ -212,14 +220,7 @@ void GameApp::StartSound() {
 int GameApp::SaveScreenshot() {
     if (options_.screenshot.empty()) return 0;
     std::string error;
-    auto shot =
-        engine::SdlRenderBackend::CreateOffscreen(engine::Screen::width(), engine::Screen::height(), &error);
-    if (shot) {
-        engine::RenderQueue queue;
-        engine::Renderer::BuildQueue(queue);
-        shot->Draw(queue);
-        if (shot->SavePng(options_.screenshot, &error)) return 0;
-    }
+    if (SaveScreenshotPng(options_.screenshot, &error)) return 0;
     std::fprintf(stderr, "tessel-match: the screenshot was not saved: %s\n", error.c_str());
     return 1;
 }
