@@ -9,10 +9,10 @@
 #include "app/LevelRunner.h"
 #include "app/RegisterAllTypes.h"
 #include "app/TapScript.h"
+#include "engine/assets/SceneFiles.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/MixerAudioBackend.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/WindowHost.h"
+#include "game-data/level/LevelLoader.h"
 
 #ifndef TESSEL_ASSETS_DIR
 #define TESSEL_ASSETS_DIR "assets"
@@ -31,6 +32,7 @@ namespace tessel {
 
 namespace {
 constexpr const char* kSplashScene = "Splash";
+constexpr const char* kPlayScene = "Play";
 
 std::string AssetsDir() {
     if (const char* env = std::getenv("TESSEL_ASSETS"); env && *env) return env;
@@ -100,6 +102,14 @@ int GameApp::StartScene() {
     }
     if (scene == kSplashScene) return 0;
     world_->Step();  // the boot menu, the game data and the managers start on the splash's first frame
+    if (scene == kPlayScene) {
+        // The board plays the loaded level: the one the progress has opened, as the map's button would.
+        LevelLoader* loader = LevelLoader::instance();
+        if (!loader || !loader->LoadLevel(false)) {
+            std::fprintf(stderr, "tessel-match: level %d cannot be loaded\n", loader ? loader->level : 0);
+            return 1;
+        }
+    }
     if (!world_->LoadSceneNow(scene)) {
         std::fprintf(stderr, "tessel-match: the %s scene cannot be loaded\n", scene.c_str());
         return 1;
@@ -114,6 +124,7 @@ int GameApp::StartGame() {
 int GameApp::RunHeadless() {
     if (AutoPlayer::Wanted(options_)) {
         int status = AutoPlayer(options_).Run(*world_);
+        if (status == 0) status = SaveScreenshot();  // the last run as it ended
         world_->Quit();
         return status;
     }
