@@ -26,6 +26,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/WindowHost.h"
+#include "game-data/level/LevelLoader.h"
 
 #ifndef TESSEL_ASSETS_DIR
 #define TESSEL_ASSETS_DIR "assets"
@@ -35,6 +36,7 @@ namespace tessel {
 
 namespace {
 constexpr const char* kSplashScene = "Splash";
+constexpr const char* kPlayScene = "Play";
 
 std::string AssetsDir() {
     if (const char* env = std::getenv("TESSEL_ASSETS"); env && *env) return env;
@@ -131,6 +133,14 @@ int GameApp::StartScene() {
     }
     if (scene == kSplashScene) return 0;
     world_->Step();  // the boot menu, the game data and the managers start on the splash's first frame
+    if (scene == kPlayScene) {
+        // The board plays the loaded level: the one the progress has opened, as the map's button would.
+        LevelLoader* loader = LevelLoader::instance();
+        if (!loader || !loader->LoadLevel(false)) {
+            std::fprintf(stderr, "tessel-match: level %d cannot be loaded\n", loader ? loader->level : 0);
+            return 1;
+        }
+    }
     if (!world_->LoadSceneNow(scene)) {
         std::fprintf(stderr, "tessel-match: the %s scene cannot be loaded\n", scene.c_str());
         return 1;
@@ -145,6 +155,7 @@ int GameApp::StartGame() {
 int GameApp::RunHeadless() {
     if (AutoPlayer::Wanted(options_)) {
         int status = AutoPlayer(options_).Run(*world_);
+        if (status == 0) status = SaveScreenshot();  // the last run as it ended
         world_->Quit();
         return status;
     }

@@ -1,7 +1,9 @@
 // tessel-level-check [--bot RUNS [--seed S] [--levels A-B]] FILE...: validates level assets
 // ("*.levels.json") and single level files by every rule of the level reader and prints each problem with its
-// file, level number and key. With --bot it then plays every sound level (those of A..B only, with --levels)
-// RUNS times with the game's bot, seeds S, S+1, ... (S is 1 by default), and prints a JSON line a level:
+// file, level number and key (a single level file is numbered by its name when that is a level number, else
+// it is level 1, as the game plays it). With --bot it then plays every sound level (those of A..B only, with
+// --levels) RUNS times with the game's bot, seeds S, S+1, ... (S is 1 by default), and prints a JSON line a
+// level:
 //
 //   {"level": 12, "runs": 20, "won": 18, "winRate": 0.9, "meanStars": 2.1, "meanMovesLeft": 4.5,
 //    "maxStars": 3, "outcomes": "WWLWWWWWWWWWWWWWLWWW", "scores": [2140, ...]}
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "tools/level-check/BotCheck.h"
 #include "tools/level-check/LevelCheck.h"
 
@@ -115,16 +118,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool problems = false, unreadable = false, unplayable = false;
-    for (const std::string& file : options.files) {
-        LevelCheckResult result = CheckLevelFile(file);
+    for (const std::string& path : options.files) {
+        // Names and texts from the files go out with their control bytes written out.
+        const std::string file = engine::Log::Printable(path);
+        LevelCheckResult result = CheckLevelFile(path);
         if (!result.readable) {
-            std::fprintf(stderr, "%s: cannot be read\n", file.c_str());
+            std::fprintf(stderr, "%s: cannot be read: %s\n", file.c_str(), result.why.c_str());
             unreadable = true;
             continue;
         }
         std::vector<int> fatal;
         for (const LevelProblem& p : result.problems) {
-            std::printf("%s: %s%s\n", file.c_str(), p.ToString().c_str(),
+            std::printf("%s: %s%s\n", file.c_str(), engine::Log::Printable(p.ToString()).c_str(),
                         p.fatal ? "" : " (the game still loads it)");
             if (p.fatal) fatal.push_back(p.level);
         }
@@ -133,7 +138,7 @@ int main(int argc, char** argv) {
             std::printf("%s: %d level(s), no problem\n", file.c_str(), result.levels);
         std::fflush(stdout);
         if (options.botRuns == 0) continue;
-        for (const auto& [level, text] : LevelTexts(file)) {
+        for (const auto& [level, text] : LevelTexts(path)) {
             if (level < options.firstLevel || level > options.lastLevel) continue;
             bool broken = false;
             for (int f : fatal) broken = broken || f == level || f == 0;
