@@ -113,10 +113,11 @@ struct SdlRenderBackend::Impl {
         size_t need =
             static_cast<size_t>(std::max(tex->width, 0)) * static_cast<size_t>(std::max(tex->height, 0)) * 4;
         if (tex->width <= 0 || tex->height <= 0 || tex->width > kMaxTextureSide ||
-            tex->height > kMaxTextureSide || tex->rgba.size() < need) {
+            tex->height > kMaxTextureSide || tex->Pixels().size() < need) {
             Log::Write(LogLevel::Error, "[Render] texture \"" + tex->name + "\" has no usable pixels (" +
                                             std::to_string(tex->width) + " x " + std::to_string(tex->height) +
-                                            ", " + std::to_string(tex->rgba.size()) + " bytes); not drawn");
+                                            ", " + std::to_string(tex->Pixels().size()) +
+                                            " bytes); not drawn");
             if (c.texture) SDL_DestroyTexture(c.texture);
             c.texture = nullptr;
             return nullptr;
@@ -138,7 +139,7 @@ struct SdlRenderBackend::Impl {
             c.width = tex->width;
             c.height = tex->height;
         }
-        SDL_UpdateTexture(c.texture, nullptr, tex->rgba.data(), tex->width * 4);
+        SDL_UpdateTexture(c.texture, nullptr, tex->Pixels().data(), tex->width * 4);
         ++stats.textureUploads;
         return c.texture;
     }
