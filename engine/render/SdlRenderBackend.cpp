@@ -120,10 +120,11 @@ struct SdlRenderBackend::Impl {
         size_t need =
             static_cast<size_t>(std::max(tex->width, 0)) * static_cast<size_t>(std::max(tex->height, 0)) * 4;
         if (tex->width <= 0 || tex->height <= 0 || tex->width > kMaxTextureSide ||
-            tex->height > kMaxTextureSide || tex->rgba.size() < need) {
+            tex->height > kMaxTextureSide || tex->Pixels().size() < need) {
             Log::Write(LogLevel::Error, "[Render] texture \"" + tex->name + "\" has no usable pixels (" +
                                             std::to_string(tex->width) + " x " + std::to_string(tex->height) +
-                                            ", " + std::to_string(tex->rgba.size()) + " bytes); not drawn");
+                                            ", " + std::to_string(tex->Pixels().size()) +
+                                            " bytes); not drawn");
             if (c.texture) SDL_DestroyTexture(c.texture);
             c.texture = nullptr;
             return nullptr;
@@ -145,9 +146,10 @@ struct SdlRenderBackend::Impl {
             c.width = tex->width;
             c.height = tex->height;
         }
-        const uint8_t* pixels = tex->rgba.data();
+        const std::vector<uint8_t>& rgba = tex->Pixels();
+        const uint8_t* pixels = rgba.data();
         if (grey) {
-            greyPixels.assign(tex->rgba.begin(), tex->rgba.begin() + static_cast<std::ptrdiff_t>(need));
+            greyPixels.assign(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(need));
             for (size_t i = 0; i + 3 < need; i += 4) {
                 int l =
                     (299 * greyPixels[i] + 587 * greyPixels[i + 1] + 114 * greyPixels[i + 2] + 500) / 1000;

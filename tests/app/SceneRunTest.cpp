@@ -54,9 +54,9 @@ TEST_F(SceneRun, TheSplashStartsTheMapAndItsScreenshotIsDrawn) {
     EXPECT_EQ(picture->width, 1080);
     EXPECT_EQ(picture->height, 1920);
     std::set<uint32_t> colours;
-    for (size_t i = 0; i + 3 < picture->rgba.size(); i += 4 * 7)
-        colours.insert(uint32_t{picture->rgba[i]} | uint32_t{picture->rgba[i + 1]} << 8 |
-                       uint32_t{picture->rgba[i + 2]} << 16);
+    const std::vector<uint8_t>& rgba = picture->Pixels();
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4 * 7)
+        colours.insert(uint32_t{rgba[i]} | uint32_t{rgba[i + 1]} << 8 | uint32_t{rgba[i + 2]} << 16);
     EXPECT_GT(colours.size(), 100u) << "the map is drawn, not one flat colour";
 }
 
