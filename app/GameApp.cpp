@@ -197,7 +197,8 @@ int GameApp::RunWindowed() {
         if (taps_) taps_->BeforeFrame();
         world_->Step();
         if (engine::Application::quitRequested()) break;
-        host->WaitForNextFrame();
+        int fps = engine::Application::targetFrameRate();
+        host->WaitForNextFrame(fps > 0 ? fps : 60);
     }
     if (status == 0) status = SaveScreenshot();
     world_->Quit();

@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,9 @@ struct AppState {
     std::string version = "1.0.0";
     bool headless = true;
     bool quit = false;
+    int targetFrameRate = -1;
+    bool keptAwake = false;
+    std::vector<std::function<void()>> afterFirstScene;
 };
 AppState& S() {
     static AppState s;
@@ -32,5 +37,16 @@ const std::string& Application::version() { return S().version; }
 void Application::Quit() { S().quit = true; }
 bool Application::quitRequested() { return S().quit; }
 void Application::ClearQuitRequest() { S().quit = false; }
+int Application::targetFrameRate() { return S().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+bool Application::screenKeptAwake() { return S().keptAwake; }
+void Application::SetScreenKeptAwake(bool awake) { S().keptAwake = awake; }
+void Application::AddAfterFirstSceneLoad(std::function<void()> fn) {
+    if (fn) S().afterFirstScene.push_back(std::move(fn));
+}
+void Application::RunAfterFirstSceneLoad() {
+    std::vector<std::function<void()>> calls = S().afterFirstScene;  // a call may add another
+    for (auto& fn : calls) fn();
+}
 
 }  // namespace engine

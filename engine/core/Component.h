@@ -70,10 +70,12 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     // The empty steps note that they were reached: the type has no such step, and the frame skips it after.
-    // So an override never calls these three base steps (there is nothing in them to call).
+    // So an override never calls these four base steps (there is nothing in them to call).
     virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void Update() { noUpdate_ = true; }
     virtual void LateUpdate() { noLateUpdate_ = true; }
+    /// The immediate-mode GUI pass (GUI, GUILayout), once a frame after LateUpdate.
+    virtual void OnGUI() { noOnGUI_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -111,7 +113,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
     // The type lacks that step (its empty base step was reached).
-    bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false;
+    bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false, noOnGUI_ = false;
     uint64_t order_ = 0;  // creation order (Update order)
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -97,7 +98,9 @@ void World::OnComponentAttached(Component* c) {
     pendingStart_.push_back(b->GetInstanceID());
     if (deferAwake_ > 0 || !c->gameObject()->activeInHierarchy()) return;
     std::string who = c->gameObject()->name;
+    Ref<Behaviour> alive(b);
     Guard("Awake", who, [&] { b->awakened_ = true; b->Awake(); });
+    if (!alive) return;  // Awake destroyed its own object at once
     if (b->enabled_ && !b->enableCalled_ && b->gameObject()->activeInHierarchy()) {
         b->enableCalled_ = true;
         Guard("OnEnable", who, [&] { b->OnEnable(); });
@@ -106,12 +109,14 @@ void World::OnComponentAttached(Component* c) {
 
 void World::AwakeObject(GameObject* go) {
     // Snapshot: Awake may add components, which are then handled by OnComponentAttached.
+    Ref<GameObject> keep(go);
     size_t n = go->components_.size();
     for (size_t i = 0; i < n && i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (!c->IsBehaviour()) continue;
         auto* b = static_cast<Behaviour*>(c);
         if (!b->awakened_) Guard("Awake", go->name, [&] { b->awakened_ = true; b->Awake(); });
+        if (!keep) return;                    // Awake destroyed its own object at once
         if (!go->activeInHierarchy_) return;  // Awake deactivated its own object
         if (b->enabled_ && !b->enableCalled_) {
             b->enableCalled_ = true;
@@ -367,6 +372,12 @@ void World::Step() {
     // 9. LateUpdate.
     RunUpdates(true);
 
+    // 9b. OnGUI: the immediate-mode GUI pass (headless too), between the GUI system's begin and end, so it
+    // shows this frame's state and is drawn over the canvases by this frame's render.
+    RunHooks(FramePhase::GuiBegin);
+    RunOnGUI();
+    RunHooks(FramePhase::GuiEnd);
+
     // 10. Render.
     RunHooks(FramePhase::Render);
 
@@ -438,6 +449,15 @@ void World::RunUpdates(bool late) {
             Guard("LateUpdate", b->name(), [&] { b->LateUpdate(); });
         else
             Guard("Update", b->name(), [&] { b->Update(); });
+    }
+}
+
+void World::RunOnGUI() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto* b = static_cast<Behaviour*>(ObjectRegistry::Resolve(behaviours_[i]));
+        if (!b || !b->started_ || !b->enabled_ || b->noOnGUI_ || !b->gameObject()->activeInHierarchy()) continue;
+        Guard("OnGUI", b->name(), [&] { b->OnGUI(); });
     }
 }
 
@@ -543,6 +563,10 @@ bool World::LoadSceneNow(const std::string& name) {
     Guard("scene build", name, builder);
     Scene loaded = activeScene_;
     Guard("sceneLoaded", name, [&] { sceneLoaded.Invoke(loaded, LoadSceneMode::Single); });
+    if (!firstSceneLoaded_) {
+        firstSceneLoaded_ = true;
+        Guard("after first scene", name, [] { Application::RunAfterFirstSceneLoad(); });
+    }
     return true;
 }
 

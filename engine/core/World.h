@@ -36,7 +36,7 @@ struct Scene {
 enum class LoadSceneMode { Single, Additive };
 
 /// Phases where other engine systems plug into the frame.
-enum class FramePhase { Input, Tweens, Render };
+enum class FramePhase { Input, Tweens, GuiBegin, GuiEnd, Render };
 
 class World {
 public:
@@ -168,6 +168,7 @@ private:
     void RunFixedSteps();
     void RunStarts();
     void RunUpdates(bool late);
+    void RunOnGUI();
     void RunInvokes();
     void FlushDestroys();
     void PerformSceneLoad();
@@ -214,6 +215,7 @@ private:
     int nextSceneHandle_ = 1;
     bool quitting_ = false;
     bool destroyingAll_ = false;
+    bool firstSceneLoaded_ = false;
 
     World* previous_ = nullptr;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> systems_;

@@ -61,6 +61,7 @@ struct TextEffects {
 struct DrawTriangles {
     std::shared_ptr<Texture2D> texture;  // null: untextured
     std::vector<RenderVertex> vertices;  // three per triangle
+    bool grey = false;                   // draw the texture's luminance (vertex colours come grey already)
 };
 
 struct DrawText {

@@ -72,6 +72,9 @@ struct SdlRenderBackend::Impl {
     Letterbox box;
     Stats stats;
     std::unordered_map<const Texture2D*, CachedTexture> textures;
+    // Grey copies for the grey look: each pixel's luminance, alpha kept. Made on first grey use.
+    std::unordered_map<const Texture2D*, CachedTexture> greyTextures;
+    std::vector<uint8_t> greyPixels;  // scratch for a grey upload
     std::unordered_map<std::string, CachedText> texts;
 
     // SDL's software renderer (2.26) reads outside the texture for a textured triangle whose doubled area
@@ -87,6 +90,8 @@ struct SdlRenderBackend::Impl {
     ~Impl() {
         for (auto& [k, t] : textures)
             if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [k, t] : greyTextures)
+            if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : texts)
             if (t.texture) SDL_DestroyTexture(t.texture);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -95,17 +100,18 @@ struct SdlRenderBackend::Impl {
 
     // ---- the texture cache ------------------------------------------------------------------------------
 
-    /// The upload of `tex`, refreshed when its version changed; null when it cannot be drawn.
-    SDL_Texture* Texture(const std::shared_ptr<Texture2D>& tex) {
-        auto it = textures.find(tex.get());
-        if (it != textures.end() && it->second.owner.lock() != tex) {
+    /// The upload of `tex` (its grey copy with `grey`), refreshed when its version changed; null when it
+    /// cannot be drawn.
+    SDL_Texture* Texture(const std::shared_ptr<Texture2D>& tex, bool grey = false) {
+        auto& cache = grey ? greyTextures : textures;
+        auto it = cache.find(tex.get());
+        if (it != cache.end() && it->second.owner.lock() != tex) {
             // A new texture at the address of one that is gone.
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            textures.erase(it);
-            it = textures.end();
+            cache.erase(it);
+            it = cache.end();
         }
-        if (it == textures.end())
-            it = textures.emplace(tex.get(), CachedTexture{tex, nullptr, 0, 0, 0}).first;
+        if (it == cache.end()) it = cache.emplace(tex.get(), CachedTexture{tex, nullptr, 0, 0, 0}).first;
         CachedTexture& c = it->second;
         if (c.version == tex->version && (c.texture || c.version != 0)) return c.texture;
 
@@ -138,20 +144,31 @@ struct SdlRenderBackend::Impl {
             c.width = tex->width;
             c.height = tex->height;
         }
-        SDL_UpdateTexture(c.texture, nullptr, tex->rgba.data(), tex->width * 4);
+        const uint8_t* pixels = tex->rgba.data();
+        if (grey) {
+            greyPixels.assign(tex->rgba.begin(), tex->rgba.begin() + static_cast<std::ptrdiff_t>(need));
+            for (size_t i = 0; i + 3 < need; i += 4) {
+                int l =
+                    (299 * greyPixels[i] + 587 * greyPixels[i + 1] + 114 * greyPixels[i + 2] + 500) / 1000;
+                greyPixels[i] = greyPixels[i + 1] = greyPixels[i + 2] = static_cast<uint8_t>(l);
+            }
+            pixels = greyPixels.data();
+        }
+        SDL_UpdateTexture(c.texture, nullptr, pixels, tex->width * 4);
         ++stats.textureUploads;
         return c.texture;
     }
 
     void Sweep() {
-        for (auto it = textures.begin(); it != textures.end();) {
-            if (it->second.owner.expired()) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = textures.erase(it);
-            } else {
-                ++it;
+        for (auto* cache : {&textures, &greyTextures})
+            for (auto it = cache->begin(); it != cache->end();) {
+                if (it->second.owner.expired()) {
+                    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                    it = cache->erase(it);
+                } else {
+                    ++it;
+                }
             }
-        }
         for (auto it = texts.begin(); it != texts.end();) {
             if (stats.frames - it->second.lastUsed > kTextUnusedFrames) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -175,7 +192,7 @@ struct SdlRenderBackend::Impl {
     void AddTriangles(const DrawTriangles& tri, const SDL_Rect& clip) {
         SDL_Texture* t = nullptr;
         if (tri.texture) {
-            t = Texture(tri.texture);
+            t = Texture(tri.texture, tri.grey);
             if (!t) return;
         }
         if (!batch.empty() && (t != batchTexture || !SameRect(clip, batchClip))) Flush();

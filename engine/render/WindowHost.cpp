@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
@@ -80,6 +81,8 @@ void WindowHost::PumpEvents() {
 }
 
 void WindowHost::WaitForNextFrame(double hz) {
+    // The game may ask for the screen to stay awake at any time (SDL keeps it awake by default too).
+    if (Application::screenKeptAwake() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double frame = hz > 0 ? 1.0 / hz : 0;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / freq;

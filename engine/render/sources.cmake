@@ -12,9 +12,11 @@ list(APPEND TESSEL_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FontService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontTextMeasurer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Letterbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Material.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlEventPump.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlRenderBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Shader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowHost.cpp)
 list(APPEND TESSEL_ENGINE_LIBS tessel_sdl2)

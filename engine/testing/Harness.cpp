@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/GUI.h"
 
 namespace engine::testing {
 
@@ -77,6 +78,13 @@ bool Harness::RunUntil(const std::function<bool()>& predicate, double limitSecon
         world_->Step();
     }
     return predicate();
+}
+
+bool Harness::PressGuiButton(const std::string& text) {
+    bool shown = false;
+    GUI::PressButton(text, [&shown](bool s) { shown = s; });
+    Step();
+    return shown;
 }
 
 }  // namespace engine::testing

@@ -47,6 +47,9 @@ public:
     bool LoadScene(const std::string& name) { return world_->LoadSceneNow(name); }
     /// An object by name or path (active ones only, as GameObject::Find).
     GameObject* Find(const std::string& nameOrPath) const { return GameObject::Find(nameOrPath); }
+    /// Presses the immediate-mode GUI button showing `text` in the next frame, which it runs; false when
+    /// no button showed that text.
+    bool PressGuiButton(const std::string& text);
 
 private:
     Options options_;

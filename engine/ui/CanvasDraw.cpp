@@ -37,9 +37,10 @@ void CanvasDraw::Triangles(std::shared_ptr<Texture2D> texture, const std::vector
     cmd.clip = clip_;
     DrawTriangles tri;
     tri.texture = std::move(texture);
+    tri.grey = grey_ && tri.texture;
     tri.vertices.reserve(vertices.size());
     for (const UiVertex& v : vertices) {
-        Color c = v.color;
+        Color c = grey_ ? GreyOf(v.color) : v.color;
         c.a *= alpha_;
         tri.vertices.push_back({ToQueue(v.position), v.uv, c});
     }
@@ -55,6 +56,7 @@ void CanvasDraw::Text(DrawText text, const Rect& localRect, bool clipToBox, bool
     text.rect = Rect{centre.x - w / 2, centre.y - h / 2, w, h};
     text.size *= ppu;
     text.rotation = ScreenRotation();
+    if (grey_) text.color = GreyOf(text.color);
     text.color.a *= alpha_;
     std::optional<ClipRect> clip = clip_;
     if (clipToBox) {
@@ -66,6 +68,12 @@ void CanvasDraw::Text(DrawText text, const Rect& localRect, bool clipToBox, bool
         clip = IntersectClip(clip, box);
     }
     queue_.Text(std::move(text), clip);
+}
+
+Color GreyOf(Color c) {
+    // Rec. 601 weights, the usual luminance of UI greys.
+    float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return Color{l, l, l, c.a};
 }
 
 std::optional<ClipRect> IntersectClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {

@@ -29,6 +29,9 @@ public:
     /// Canvas-group alpha to multiply into every colour.
     float alpha() const { return alpha_; }
     const std::optional<ClipRect>& clip() const { return clip_; }
+    /// Grey look: every colour becomes its luminance and textures are drawn from their grey copy.
+    void SetGrey(bool grey) { grey_ = grey; }
+    bool grey() const { return grey_; }
 
     /// Local point to queue pixels.
     Vector2 ToQueue(Vector2 local) const;
@@ -51,7 +54,11 @@ private:
     const Transform& transform_;
     std::optional<ClipRect> clip_;
     float alpha_;
+    bool grey_ = false;
 };
+
+/// The luminance of `c` in each colour channel, alpha kept.
+Color GreyOf(Color c);
 
 /// The overlap of two clips (an absent clip is everything).
 std::optional<ClipRect> IntersectClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b);

@@ -25,6 +25,7 @@ void CanvasRenderPass::Draw(RenderQueue& queue) {
         for (const CanvasEntry& e : WalkCanvas(*canvas, queue.height)) {
             if (!e.drawn || e.alpha <= 0) continue;
             CanvasDraw draw(queue, *canvas, *e.graphic->transform(), e.clip, e.alpha);
+            draw.SetGrey(e.graphic->materialForRendering()->grey());
             World::Guard("draw", e.graphic->name(), [&] { e.graphic->Populate(draw); });
         }
     }

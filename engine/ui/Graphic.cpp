@@ -31,6 +31,10 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
     colorFade_ = Fade{true, 0, 0, tint_, target, duration, 0, ignoreTimeScale, useAlpha};
 }
 
+const std::shared_ptr<Material>& Graphic::materialForRendering() const {
+    return material ? material : Material::DefaultUI();
+}
+
 Color Graphic::drawColor() const {
     Color c = color * tint_;
     c.a *= fadeAlpha_;

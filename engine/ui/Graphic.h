@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflect.h"
+#include "engine/render/Material.h"
 #include "engine/ui/CanvasDraw.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,6 +20,8 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    /// What the graphic is drawn with; null draws with the default UI material.
+    std::shared_ptr<Material> material;
 
     static void Describe(Reflect<Graphic>& r);
 
@@ -35,6 +38,8 @@ public:
     Color tint() const { return tint_; }
     /// color x tint, alpha x cross-fade alpha (canvas groups come on top when drawing).
     Color drawColor() const;
+    /// The material drawn with: `material`, or the default UI material when it is null.
+    const std::shared_ptr<Material>& materialForRendering() const;
 
     /// Adds this graphic's drawing to `draw` (local space of its rect).
     virtual void Populate(CanvasDraw& draw) = 0;

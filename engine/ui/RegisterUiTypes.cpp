@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridAdapter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,7 @@ void RegisterUiTypes() {
     TypeRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     TypeRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     TypeRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+    TypeRegistry::Register<GridAdapter>("GridAdapter");
     TypeRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
     TypeRegistry::Register<LayoutElement>("LayoutElement");
     TypeRegistry::Register<EventSystem>("EventSystem");

@@ -11,7 +11,10 @@ list(APPEND TESSEL_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EventSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Graphic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GraphicRaycaster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GridAdapter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridLayoutGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GUI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GuiSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutGroup.cpp

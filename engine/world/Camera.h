@@ -7,6 +7,7 @@
 //
 // Sections: fields, finding cameras, view size, conversions, shake.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};  // the screen's clear colour when this camera draws first
     float depth = 0;                               // cameras draw in increasing depth
     Rect rect{0, 0, 1, 1};                         // normalised viewport on the screen, origin bottom left
+    /// Per object layer: renderers farther in front of the camera than this are not drawn (0: no limit).
+    std::array<float, 32> layerCullDistances{};
 
     static void Describe(Reflect<Camera>& r);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Renderer2D.h"
@@ -75,7 +76,11 @@ void WorldRenderPass::Build(RenderQueue& queue) {
         if (view.bounds.width <= 0 || view.bounds.height <= 0) continue;
         std::optional<ClipRect> clip;
         if (!IsFullScreen(*camera)) clip = view.bounds;
+        Vector3 eye = camera->transform()->position();
         for (const Ranked& r : ranked) {
+            int layer = r.renderer->gameObject()->layer;
+            float cull = layer >= 0 && layer < 32 ? camera->layerCullDistances[layer] : 0;
+            if (cull > 0 && r.renderer->transform()->position().z - eye.z > cull) continue;
             size_t before = queue.commands.size();
             r.renderer->Draw(view, queue);
             if (queue.commands.size() == before) continue;

@@ -234,6 +234,32 @@ TEST_F(WorldRenderPassTest, HiddenAndOffScreenRenderersAreLeftOut) {
     EXPECT_NEAR(BoundsOf(q.commands[1]).min.x, 990, 0.01f);
 }
 
+TEST_F(WorldRenderPassTest, PerLayerCullDistancesLeaveOutRenderersFartherAway) {
+    Screen::SetSize(1000, 1000);
+    Camera* cam = MakeCamera(5);  // at z -10
+    cam->layerCullDistances[4] = 15;
+    auto sprite = MakeSprite(100, 100);
+    struct Case {
+        const char* name;
+        int layer;
+        float z;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"near on the culled layer", 4, 4, true},
+        {"far on the culled layer", 4, 6, false},
+        {"far on an unlimited layer", 0, 50, true},
+    };
+    for (const Case& c : cases) {
+        SpriteRenderer* sr = MakeSpriteObject(c.name, sprite, {0, 0, c.z});
+        sr->gameObject()->layer = c.layer;
+    }
+    RenderQueue q = Render();
+    size_t want = 0;
+    for (const Case& c : cases) want += c.drawn;
+    EXPECT_EQ(q.commands.size(), want);
+}
+
 TEST_F(WorldRenderPassTest, SlicedSpritesKeepTheirBorders) {
     Screen::SetSize(1000, 1000);
     MakeCamera(5);                          // 100 pixels per unit
