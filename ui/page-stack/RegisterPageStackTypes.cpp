@@ -1,6 +1,7 @@
 #include "ui/page-stack/RegisterPageStackTypes.h"
 
 #include "engine/core/Reflect.h"
+#include "ui/page-stack/MsgTest.h"
 #include "ui/page-stack/UIBehaviour.h"
 #include "ui/page-stack/UIMod.h"
 
@@ -11,6 +12,8 @@ void RegisterPageStackTypes() {
     engine::TypeRegistry::Register<UIStack>("UIStack");
     engine::TypeRegistry::Register<UIMod<>>("UIMod");
     engine::TypeRegistry::Register<UIBehaviour>("UIBehaviour");
+    // The demonstration screens.
+    engine::TypeRegistry::Register<MsgTest>("MsgTest");
 }
 
 }  // namespace TesselUI
