@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
 #include "engine/render/FontTextMeasurer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -68,6 +69,13 @@ bool GameApp::Prepare() {
     engine::Random::Logic().Seed(seed);
     engine::Random::Hint().Seed(seed + 1);
     engine::Random::Look().Seed(seed + 2);
+    if (options_.headless) {
+        // Ids drawn at random (the device id) come from a stream of their own, seeded by --seed (default 1),
+        // so a headless run is a function of its inputs.
+        static engine::Random ids;
+        ids.Seed(options_.seed.value_or(1));
+        engine::Device::SetIdSource([] { return ids.NextUInt(); });
+    }
 
     engine::Clocks::Settings clocks;
     clocks.virtualTime = options_.headless;  // headless runs step a fixed virtual clock: replays are exact

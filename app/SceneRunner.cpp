@@ -9,6 +9,7 @@
 #include "app/Screenshot.h"
 #include "board/services/IPopup.h"
 #include "client/Client.h"
+#include "client/ModMenu.h"
 #include "client/bridge/DesktopHost.h"
 #include "client/bridge/NativeModule.h"
 #include "engine/core/Application.h"
@@ -25,6 +26,7 @@
 #include "game-data/data/Defines.h"
 #include "game-data/data/GameEnums.h"
 #include "level-flow/SceneTransition.h"
+#include "ui/UIStateDump.h"
 
 namespace tessel {
 
@@ -272,6 +274,13 @@ std::string SceneRunner::DumpState(int step, const std::string& line) {
             if (go->activeInHierarchy() && go->GetComponent<IPopup>()) popups.Add(PathOf(go));
         });
     }
+    // The boot menu's dialogs lie over every popup of the game.
+    if (GameClient::ModMenu* menu = GameClient::ModMenu::Ins())
+        for (const auto& page : menu->Pages)
+            for (const auto& group : page->Groups)
+                for (const auto& item : group->Items)
+                    if (engine::GameObject* shown = item.Instance.Get(); shown && shown->activeInHierarchy())
+                        popups.Add(PathOf(shown));
     JToken focus(static_cast<const char*>(nullptr));
     if (engine::EventSystem* events = engine::EventSystem::current())
         if (engine::GameObject* selected = events->currentSelectedGameObject())
@@ -282,9 +291,15 @@ std::string SceneRunner::DumpState(int step, const std::string& line) {
             host.Add(GameClient::DesktopHost::ToJson(desktop->record[i]));
         hostCallsShown_ = desktop->record.size();
     }
-    JObject state{{"step", step},     {"line", line},   {"scene", world.activeScene().name},
-                  {"popups", popups}, {"focus", focus}, {"host", host},
-                  {"saved", Saved()}};
+    const std::string scene = world.activeScene().name;
+    JObject state{{"step", step},   {"line", line}, {"scene", scene},  {"popups", popups},
+                  {"focus", focus}, {"host", host}, {"saved", Saved()}};
+    // The UI framework's demonstration screens show their stacks and grids too.
+    if (scene != "Splash" && scene != "Map" && scene != "Play") {
+        JObject ui = TesselUI::UIStateDump();
+        state.Add("stacks", ui["stacks"]);
+        state.Add("grids", ui["grids"]);
+    }
     return state.ToString();
 }
 
