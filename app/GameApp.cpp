@@ -139,7 +139,7 @@ int GameApp::RunHeadless() {
         return status;
     }
     if (SceneRunner::Wanted(options_)) {
-        int status = SceneRunner(options_).Run(*world_);
+        int status = SceneRunner(options_, SceneRunner::Headless(*world_)).Run(*world_);
         world_->Quit();
         return status;
     }
@@ -169,9 +169,12 @@ int GameApp::RunWindowed() {
     engine::Renderer::SetBackend(host->backend());
     engine::Renderer::Attach();
     int status = StartGame();
+    // A scene script's lines reach the game as SDL events through the window's pump, on the real clock.
+    const bool scripted = status == 0 && SceneRunner::Wanted(options_);
+    if (scripted) status = SceneRunner(options_, SceneRunner::Windowed(*world_, *host)).Run(*world_);
 
     // Frames on the real clock, paced by vsync where the display has it and by the host otherwise.
-    for (int i = 0; status == 0 && (options_.frames < 0 || i < options_.frames); ++i) {
+    for (int i = 0; !scripted && status == 0 && (options_.frames < 0 || i < options_.frames); ++i) {
         host->PumpEvents();
         if (engine::Application::quitRequested()) break;
         if (taps_) taps_->BeforeFrame();
