@@ -11,16 +11,18 @@
 #include "app/SceneRunner.h"
 #include "app/Screenshot.h"
 #include "app/TapScript.h"
+#include "engine/assets/SceneFiles.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/MixerAudioBackend.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/FontTextMeasurer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -43,7 +45,31 @@ std::string AssetsDir() {
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    // The store lets go of its files before the directory is free for the next game.
+    world_.reset();
+    engine::PlayerPrefs::Close();
+    dataLock_.reset();
+}
+
+bool GameApp::LockDataDir(const std::string& dataDir) {
+    // The bot without --data-dir plays in a temporary directory of its own and never opens this one.
+    if (AutoPlayer::Wanted(options_) && options_.dataDir.empty()) return true;
+    engine::DataDirectoryLock::Status status;
+    std::string error;
+    dataLock_ = engine::DataDirectoryLock::Acquire(dataDir, &status, &error);
+    if (status == engine::DataDirectoryLock::Status::InUse) {
+        std::fprintf(stderr,
+                     "tessel-match: the data directory %s is in use by another game; close that one first\n",
+                     dataDir.c_str());
+        return false;
+    }
+    if (status != engine::DataDirectoryLock::Status::Held) {
+        std::fprintf(stderr, "tessel-match: cannot lock the data directory: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
 
 bool GameApp::Prepare() {
     namespace fs = std::filesystem;
@@ -55,6 +81,8 @@ bool GameApp::Prepare() {
                      ec.message().c_str());
         return false;
     }
+    // Nothing in the directory is read or written before the lock is held.
+    if (!LockDataDir(dataDir)) return false;
     engine::Application::SetPersistentDataPath(dataDir);
     std::string assets = AssetsDir();
     engine::Application::SetResourcesPath(assets + "/Resources");
