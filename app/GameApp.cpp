@@ -21,6 +21,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataDirectoryLock.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/FontTextMeasurer.h"
 #include "engine/render/Renderer.h"
@@ -98,6 +99,13 @@ bool GameApp::Prepare() {
     engine::Random::Logic().Seed(seed);
     engine::Random::Hint().Seed(seed + 1);
     engine::Random::Look().Seed(seed + 2);
+    if (options_.headless) {
+        // Ids drawn at random (the device id) come from a stream of their own, seeded by --seed (default 1),
+        // so a headless run is a function of its inputs.
+        static engine::Random ids;
+        ids.Seed(options_.seed.value_or(1));
+        engine::Device::SetIdSource([] { return ids.NextUInt(); });
+    }
 
     engine::Clocks::Settings clocks;
     clocks.virtualTime = options_.headless;  // headless runs step a fixed virtual clock: replays are exact
@@ -170,7 +178,7 @@ int GameApp::RunHeadless() {
         return status;
     }
     if (SceneRunner::Wanted(options_)) {
-        int status = SceneRunner(options_).Run(*world_);
+        int status = SceneRunner(options_, SceneRunner::Headless(*world_)).Run(*world_);
         world_->Quit();
         return status;
     }
@@ -200,9 +208,12 @@ int GameApp::RunWindowed() {
     engine::Renderer::SetBackend(host->backend());
     engine::Renderer::Attach();
     int status = StartGame();
+    // A scene script's lines reach the game as SDL events through the window's pump, on the real clock.
+    const bool scripted = status == 0 && SceneRunner::Wanted(options_);
+    if (scripted) status = SceneRunner(options_, SceneRunner::Windowed(*world_, *host)).Run(*world_);
 
     // Frames on the real clock, paced by vsync where the display has it and by the host otherwise.
-    for (int i = 0; status == 0 && (options_.frames < 0 || i < options_.frames); ++i) {
+    for (int i = 0; !scripted && status == 0 && (options_.frames < 0 || i < options_.frames); ++i) {
         host->PumpEvents();
         if (engine::Application::quitRequested()) break;
         if (taps_) taps_->BeforeFrame();
