@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "app/LevelRunner.h"
 #include "app/SceneScript.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/WindowHost.h"
 #include "engine/ui/Canvas.h"
@@ -259,11 +261,13 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
 }
 
 int SceneRunner::Run(engine::World& world) {
-    std::ifstream in(options_.script);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot be read\n", options_.script.c_str());
+    std::string why;
+    std::optional<std::string> text = engine::Files::ReadInputFile(options_.script, &why);
+    if (!text) {
+        std::fprintf(stderr, "%s: cannot be read: %s\n", options_.script.c_str(), why.c_str());
         return 2;
     }
+    std::istringstream in(*text);
     SceneScript script = SceneScript::Parse(in);
     if (!script.ok()) {
         std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), script.error.c_str());
