@@ -14,13 +14,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_flag("--headless", o.headless, "Run without a window (tests, replays, bots)");
     cli.add_option("--data-dir", o.dataDir, "Directory for saved progress and downloads");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random streams");
+    int64_t now = 0;
+    auto* nowOpt = cli.add_option("--now", now, "Unix seconds the clocks start at")
+                       ->check(CLI::Range(int64_t{0}, int64_t{253402300799}));
     cli.add_option("--scene", o.scene, "Start in this scene (Splash, Map, Play)");
     cli.add_option("--level", o.level, "Start this level")->check(CLI::Range(1, 100000));
     cli.add_option("--level-file", o.levelFile, "Play one level read from a level file")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play the level");
     cli.add_option("--runs", o.runs, "With --autoplay: number of seeds to play")->check(CLI::Range(1, 100000));
-    cli.add_option("--script", o.script, "Play the level from a script of moves")->check(CLI::ExistingFile);
-    cli.add_flag("--dump-state", o.dumpState, "With --script: print the board after each line");
+    cli.add_option("--script", o.script, "Play the level, or a scene, from a script")->check(CLI::ExistingFile);
+    cli.add_flag("--dump-state", o.dumpState, "With --script: print the state after each line");
     cli.add_option("--screenshot", o.screenshot, "Save a PNG screenshot at the end of the run");
     cli.add_flag("--tv", o.tv, "TV mode: remote-control navigation, house ads, QR dialogs");
     cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
@@ -38,6 +41,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return result;
     }
     if (*seedOpt) o.seed = seed;
+    if (*nowOpt) o.now = now;
     return result;
 }
 

@@ -11,6 +11,7 @@ struct AppOptions {
     bool headless = false;
     std::string dataDir;           // empty: $XDG_DATA_HOME/tessel-match or ~/.local/share/tessel-match
     std::optional<uint64_t> seed;  // absent: seeded from the clock
+    std::optional<int64_t> now;    // Unix seconds the clocks start at (default 2026-01-01 00:00:00 UTC)
     std::string scene;             // start scene (default "Splash")
     int level = 0;                 // start a level directly
     std::string levelFile;         // play one level read from a file in the level format

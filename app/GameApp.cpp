@@ -8,16 +8,20 @@
 #include "app/AutoPlayer.h"
 #include "app/LevelRunner.h"
 #include "app/RegisterAllTypes.h"
+#include "app/SceneRunner.h"
+#include "app/Screenshot.h"
 #include "app/TapScript.h"
+#include "engine/assets/SceneFiles.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/MixerAudioBackend.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataDirectoryLock.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/FontTextMeasurer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -40,7 +44,31 @@ std::string AssetsDir() {
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    // The store lets go of its files before the directory is free for the next game.
+    world_.reset();
+    engine::PlayerPrefs::Close();
+    dataLock_.reset();
+}
+
+bool GameApp::LockDataDir(const std::string& dataDir) {
+    // The bot without --data-dir plays in a temporary directory of its own and never opens this one.
+    if (AutoPlayer::Wanted(options_) && options_.dataDir.empty()) return true;
+    engine::DataDirectoryLock::Status status;
+    std::string error;
+    dataLock_ = engine::DataDirectoryLock::Acquire(dataDir, &status, &error);
+    if (status == engine::DataDirectoryLock::Status::InUse) {
+        std::fprintf(stderr,
+                     "tessel-match: the data directory %s is in use by another game; close that one first\n",
+                     dataDir.c_str());
+        return false;
+    }
+    if (status != engine::DataDirectoryLock::Status::Held) {
+        std::fprintf(stderr, "tessel-match: cannot lock the data directory: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
 
 bool GameApp::Prepare() {
     namespace fs = std::filesystem;
@@ -52,6 +80,8 @@ bool GameApp::Prepare() {
                      ec.message().c_str());
         return false;
     }
+    // Nothing in the directory is read or written before the lock is held.
+    if (!LockDataDir(dataDir)) return false;
     engine::Application::SetPersistentDataPath(dataDir);
     std::string assets = AssetsDir();
     engine::Application::SetResourcesPath(assets + "/Resources");
@@ -69,6 +99,7 @@ bool GameApp::Prepare() {
 
     engine::Clocks::Settings clocks;
     clocks.virtualTime = options_.headless;  // headless runs step a fixed virtual clock: replays are exact
+    if (options_.now) clocks.unixStartMs = *options_.now * 1000;
     world_ = std::make_unique<engine::World>(clocks);
     RegisterAllTypes();
     return true;
@@ -124,6 +155,11 @@ int GameApp::RunHeadless() {
         return status;
     }
     if (int status = StartScene()) {
+        world_->Quit();
+        return status;
+    }
+    if (SceneRunner::Wanted(options_)) {
+        int status = SceneRunner(options_).Run(*world_);
         world_->Quit();
         return status;
     }
@@ -185,14 +221,7 @@ void GameApp::StartSound() {
 int GameApp::SaveScreenshot() {
     if (options_.screenshot.empty()) return 0;
     std::string error;
-    auto shot =
-        engine::SdlRenderBackend::CreateOffscreen(engine::Screen::width(), engine::Screen::height(), &error);
-    if (shot) {
-        engine::RenderQueue queue;
-        engine::Renderer::BuildQueue(queue);
-        shot->Draw(queue);
-        if (shot->SavePng(options_.screenshot, &error)) return 0;
-    }
+    if (SaveScreenshotPng(options_.screenshot, &error)) return 0;
     std::fprintf(stderr, "tessel-match: the screenshot was not saved: %s\n", error.c_str());
     return 1;
 }

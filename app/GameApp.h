@@ -3,11 +3,13 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/TapScript.h"
 
 namespace engine {
+class DataDirectoryLock;
 class World;
 }
 
@@ -25,6 +27,8 @@ private:
     int RunHeadless();
     int RunWindowed();
     bool Prepare();
+    /// Holds the data directory for this game; false (said on stderr) when another game has it.
+    bool LockDataDir(const std::string& dataDir);
     /// Starts the run where the options ask: a level (--level, --level-file), a scene (--scene), else the
     /// splash. 0, or the exit status.
     int StartGame();
@@ -38,6 +42,7 @@ private:
 
     AppOptions options_;
     std::optional<TapScript> taps_;  // TESSEL_TAPS: a check's taps
+    std::unique_ptr<engine::DataDirectoryLock> dataLock_;  // outlives the world and the store
     std::unique_ptr<engine::World> world_;
 };
 

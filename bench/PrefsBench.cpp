@@ -1,5 +1,6 @@
 // Stored preferences: committed sets per second (each set is its own transaction), reads per second, and a
 // peer measured in the same run: rewriting a small file atomically per change, the other way to keep a value.
+// Rates come from wall time: a commit waits on the disk, which CPU time does not count.
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +34,7 @@ void BM_PrefsSetInt(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     PlayerPrefs::Close();
 }
-BENCHMARK(BM_PrefsSetInt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsSetInt)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PrefsSetString(benchmark::State& state) {
     engine::testing::Harness h;
@@ -48,7 +49,7 @@ void BM_PrefsSetString(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     PlayerPrefs::Close();
 }
-BENCHMARK(BM_PrefsSetString)->Arg(64)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsSetString)->Arg(64)->Arg(4096)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PrefsGetInt(benchmark::State& state) {
     engine::testing::Harness h;
@@ -59,7 +60,7 @@ void BM_PrefsGetInt(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     PlayerPrefs::Close();
 }
-BENCHMARK(BM_PrefsGetInt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsGetInt)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Peer: one small file rewritten through WriteFileAtomic per change.
 void BM_AtomicFileRewrite(benchmark::State& state) {
@@ -69,6 +70,6 @@ void BM_AtomicFileRewrite(benchmark::State& state) {
     for (auto _ : state) engine::Files::WriteFileAtomic(path, std::to_string(i++));
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_AtomicFileRewrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AtomicFileRewrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "client/Client.h"
 
+#include "client/services/ServiceAddresses.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -35,11 +36,19 @@ Client* Client::Create() {
 void Client::Awake() {
     InsSlot() = engine::Ref<Client>(this);
     config_ = ClientConfig::Load();
+    ServiceAddresses::Load();
     GameServices::Register<IClientHost>(this);
 }
 
+void Client::Update() {
+    NativeModule::Host().Tick();
+}
+
 void Client::OnDestroy() {
-    for (BaseModule* m : modList) m->Destroy();
+    for (BaseModule* m : modList) {
+        if (onModuleStep) onModuleStep(*m, "Destroy");
+        m->Destroy();
+    }
     if (InsSlot().Get() == this) InsSlot().Reset();
     GameServices::Unregister<IClientHost>(this);
 }
@@ -58,7 +67,10 @@ void Client::Init(std::function<void()> cb) {
     StartFrom(0, [self, cb = std::move(cb)] {
         Client* c = self.Get();
         if (!c) return;
-        for (BaseModule* m : c->modList) m->Ready();
+        for (BaseModule* m : c->modList) {
+            if (onModuleStep) onModuleStep(*m, "Ready");
+            m->Ready();
+        }
         engine::Debug::Log("客户端初始化结束");
         if (cb) cb();
         if (Client* still = self.Get()) still->Inited = true;

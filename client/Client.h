@@ -36,6 +36,8 @@ public:
     static Client* Create();
 
     bool Inited = false;
+    /// Told of every Ready and Destroy the host gives a module, in the order given (watchers: tests).
+    static inline std::function<void(const BaseModule& module, const char* step)> onModuleStep;
     /// The modules in start order (owned by the host).
     std::vector<BaseModule*> modList;
 
@@ -64,7 +66,10 @@ public:
     /// Whether Init created the modules.
     bool HasModules() const { return !modList.empty(); }
 
+    /// Loads the configuration and the service addresses.
     void Awake() override;
+    /// Lets the host answer what it delays (a desktop host's scripted answers).
+    void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     static void Describe(engine::Reflect<Client>& r);

@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "client/game-centre/ZentraCenter.h"
+#include "client/services/ServiceAddresses.h"
 #include "engine/assets/Font.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -67,19 +68,26 @@ void ModMenu::Boot() {
     client->Init([self] {
         if (ModMenu* menu = self.Get()) menu->CheckUpdateIfNeed();
     });
+    // Normally before the modules are ready: the bridge waits for the host's answer.
+    if (versionLabel.Get()) SetVersionLabel();
+}
+
+void ModMenu::SetVersionLabel() {
+    engine::Text* label = versionLabel.Get();
+    Client* client = Client::Ins();
+    if (!label || !client) return;
+    label->text =
+        "ver:" + client->Config().Version + "." + std::to_string(UpdateManager::Ins()->PatchVersionCode());
 }
 
 // ---- the gated check ----------------------------------------------------------------------------------
 
 void ModMenu::CheckUpdateIfNeed() {
     const int64_t now = engine::Time::UnixSeconds();
-    if (now - passUpdateTime < kCheckInterval) return;
-    const std::string url = ZentraCenter::CheckUpdateURL();
+    if (now - passUpdateTime <= kCheckInterval) return;
     Client* client = Client::Ins();
-    if (url.empty() || !client) {
-        engine::Debug::Log("Update check unavailable: no game-centre address; playing offline");
-        return;
-    }
+    if (!client || !ServiceAddresses::IsAvailable(ServiceAddresses::Service::GameCentre)) return;
+    const std::string url = ZentraCenter::CheckUpdateURL();
     Tessel::Data::Json::JObject custom{{"appId", Defines::ZENTRA_CENTER_APPID},
                                        {"pkgType", client->Native().GetPkgType()},
                                        {"udid", client->Native().GetDeviceID()}};
@@ -176,7 +184,8 @@ void ModMenu::Describe(engine::Reflect<ModMenu>& r) {
     r.Base<engine::Behaviour>();
     r.Field("hasPatch", &ModMenu::hasPatch)
         .Field("startBtn", &ModMenu::startBtn)
-        .Field("updateLabel", &ModMenu::updateLabel);
+        .Field("updateLabel", &ModMenu::updateLabel)
+        .Field("versionLabel", &ModMenu::versionLabel);
     r.Method("CheckUpdateIfNeed", &ModMenu::CheckUpdateIfNeed);
 }
 

@@ -16,6 +16,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/ui/Text.h"
 #include "framework/localisation/LanguageEnum.h"
 #include "framework/update/IUpdateListener.h"
 
@@ -40,6 +41,8 @@ public:
     engine::Ref<engine::GameObject> startBtn;
     /// Shown instead of the start button while a patch downloads (optional).
     engine::Ref<engine::GameObject> updateLabel;
+    /// Shows the version (optional).
+    engine::Ref<engine::Text> versionLabel;
 
     /// The boot menu of the run, or null.
     static ModMenu* Ins();
@@ -52,11 +55,13 @@ public:
     static void SetFontHook(Tessel::Localization::LanguageEnum language);
 
     // ---- the gated check ----
-    /// Checks for updates unless fewer than 10800 s passed since the last passed check. Without a
-    /// game-centre address the check is unavailable: one log line, and the game plays offline.
+    /// Checks for updates unless 10800 s or fewer passed since the last passed check. Without a
+    /// game-centre address the check is unavailable (logged once) and the game plays offline.
     void CheckUpdateIfNeed();
     /// After a patch, restarts the game through the client host.
     void RestartIfUpdate();
+    /// "ver:" + the build's version + "." + the patch version (-1 without a patch index).
+    void SetVersionLabel();
 
     // ---- the update listener ----
     void OnPassUpdate() override;

@@ -1,6 +1,7 @@
 #include "ui/RegisterUiTypes.h"
 
 #include "engine/core/Reflect.h"
+#include "ui/page-stack/RegisterPageStackTypes.h"
 #include "ui/utility/AutoDestroy.h"
 #include "ui/utility/CameraLayerCull.h"
 #include "ui/utility/CommonPlayerSetting.h"
@@ -18,6 +19,7 @@
 void RegisterUiTypes() {
     using engine::TypeRegistry;
     TesselUI::Atlas::Register();
+    TesselUI::RegisterPageStackTypes();
     TesselUI::UIGreyOut::RegisterInit();
 
     // widgets

@@ -6,11 +6,13 @@
 //                     column and the cascade refills it (microseconds per frame, beside BM_CascadeFrame)
 //   BM_ScriptedLevel  a whole level played headless from a script of swaps, as `tessel-match --script` does
 //                     (levels per second)
-//   BM_BotLevel       the first level played to its end by the bot, as `tessel-match --autoplay --runs 5`
-//                     does (levels per second, beside BM_ScriptedLevel; `winRate` of the runs measured)
+//   BM_BotLevel       levels 1, 20, 50 and 100 played to their end by the bot, as `tessel-match --autoplay
+//                     --runs 5` does: `xRealTime` (game seconds played per wall second; goal: at least 1000),
+//                     `levelsPerSecond` and `winRate` of the runs measured
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +89,9 @@ Board* OpenNineByNine(engine::testing::Harness& h, benchmark::State& state) {
     return board;
 }
 
+// 1% of a 120 Hz frame.
+constexpr const char* kFrameGoal = "goal: at most 83 us per frame";
+
 void BM_CascadeFrame(benchmark::State& state) {
     engine::testing::Harness h;
     Board* board = OpenNineByNine(h, state);
@@ -104,6 +109,7 @@ void BM_CascadeFrame(benchmark::State& state) {
         h.world().Step();
     }
     state.counters["score"] = board->score;
+    state.SetLabel(kFrameGoal);
     engine::EffectPool::Shared().Clear();
 }
 BENCHMARK(BM_CascadeFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -131,6 +137,7 @@ void BM_TwoRainbowFrame(benchmark::State& state) {
         h.world().Step();
     }
     state.counters["combos"] = combos;
+    state.SetLabel(kFrameGoal);
     engine::EffectPool::Shared().Clear();
 }
 BENCHMARK(BM_TwoRainbowFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -174,11 +181,13 @@ void BM_BotLevel(benchmark::State& state) {
     tessel::AppOptions options;
     options.headless = true;
     options.autoplay = true;
-    options.level = 1;
+    options.level = static_cast<int>(state.range(0));
     options.runs = kRuns;
     options.dataDir = h.dataDir().string();
     int levels = 0, won = 0;
+    double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
+        auto began = std::chrono::steady_clock::now();
         options.seed = static_cast<uint64_t>(levels) + 1;
         engine::Clocks::Settings clocks;
         clocks.virtualTime = true;
@@ -191,14 +200,19 @@ void BM_BotLevel(benchmark::State& state) {
             state.SkipWithError("the bot did not play the level");
             break;
         }
+        gameSeconds += world.unscaledTime();
         world.Quit();
         for (const auto& r : bot.results()) won += r.won ? 1 : 0;
         levels += kRuns;
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     }
     engine::EffectPool::Shared().Clear();
-    state.counters["levels_per_s"] = benchmark::Counter(levels, benchmark::Counter::kIsRate);
+    // Rates from wall time measured here, whatever clock the library reports its own figures on.
+    state.counters["xRealTime"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["levelsPerSecond"] = wallSeconds > 0 ? levels / wallSeconds : 0;
     state.counters["winRate"] = levels ? static_cast<double>(won) / levels : 0;
+    state.SetLabel("goal: xRealTime at least 1000");
 }
-BENCHMARK(BM_BotLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BotLevel)->Arg(1)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

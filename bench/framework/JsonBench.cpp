@@ -122,16 +122,37 @@ BENCHMARK(BM_ParseNlohmann)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrintTessel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrintNlohmann)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-/// The console report, plus the time per iteration of each run, for the ratios.
+/// The console report, plus the time per iteration of each case, for the ratios: the median when the runs
+/// were repeated (the only figure left with aggregates only), else the mean of the runs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                times[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        for (const Run& r : runs) {
+            Figures& f = figures_[r.run_name.str()];
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                f.median = r.GetAdjustedCPUTime();
+            } else if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
+                f.sum += r.GetAdjustedCPUTime();
+                ++f.count;
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    /// Seconds per iteration (in the report's unit) of a case; negative when it did not run.
+    double Time(const std::string& name) const {
+        auto it = figures_.find(name);
+        if (it == figures_.end()) return -1;
+        if (it->second.median >= 0) return it->second.median;
+        return it->second.count ? it->second.sum / it->second.count : -1;
+    }
+
+private:
+    struct Figures {
+        double median = -1;
+        double sum = 0;
+        int count = 0;
+    };
+    std::map<std::string, Figures> figures_;
 };
 
 }  // namespace
@@ -141,13 +162,14 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nours / nlohmann::json (CPU time; below 1 is faster):\n");
+    std::printf("\nours / nlohmann::json (CPU time, the median when repeated; goal: at most 1.0):\n");
     for (const char* op : {"Parse", "Print"}) {
         for (int d = 0; d < 2; ++d) {
-            auto ours = reporter.times.find("BM_" + std::string(op) + "Tessel/" + std::to_string(d));
-            auto peer = reporter.times.find("BM_" + std::string(op) + "Nlohmann/" + std::to_string(d));
-            if (ours == reporter.times.end() || peer == reporter.times.end() || peer->second <= 0) continue;
-            std::printf("  %-6s %-9s %.2f\n", op, kDocNames[d], ours->second / peer->second);
+            double ours = reporter.Time("BM_" + std::string(op) + "Tessel/" + std::to_string(d));
+            double peer = reporter.Time("BM_" + std::string(op) + "Nlohmann/" + std::to_string(d));
+            if (ours < 0 || peer <= 0) continue;
+            std::printf("  %-6s %-9s %.2f%s\n", op, kDocNames[d], ours / peer,
+                        ours > peer ? "  over the goal" : "");
         }
     }
     benchmark::Shutdown();

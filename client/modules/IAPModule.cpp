@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "client/Client.h"
 #include "engine/assets/TextAsset.h"
 #include "framework/resources/UResources.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "game-data/config/Configure.h"
+#include "game-data/data/Defines.h"
 
 using Tessel::Data::Json::JArray;
+using Tessel::Data::Json::JObject;
+using Tessel::Data::Json::JToken;
 
 namespace GameClient {
 
@@ -17,9 +21,29 @@ void IAPProduct::Consumable(IIAPProduct::Goods callback, bool isOnline) {
     if (callback) callback(JArray(nullptr));
 }
 
+void IAPModule::Init(std::function<void()> cb) {
+    if (Client* c = Client::Ins())
+        c->Native().RegisterEvent(Defines::IAPUpdateEvent, [](const JObject& prices) {
+            Client* host = Client::Ins();
+            if (!host) return;
+            JToken current = host->Config()["IAPPrice"];
+            JObject merged = current.IsObject() ? current.AsObject().Copy() : JObject();
+            if (prices != nullptr) merged.Merge(prices);
+            host->Config().UpdateNativeConfig(JObject{{"IAPPrice", merged}});
+        });
+    cb();
+}
+
 void IAPModule::Ready() {
     isADRemoved = Tessel::Security::PlayerPrefsAES::GetBool(Configure::IS_REMOVE_AD, false);
-    UpdateProducts(nullptr);
+    UpdateProducts([] {
+        Client* c = Client::Ins();
+        if (!c) return;
+        JObject types;
+        for (const auto& product : c->IAP().GetProductList())
+            types.Set(product->StoreID, static_cast<int32_t>(product->Type));
+        c->Native().UpdatePrice(types);
+    });
 }
 
 void IAPModule::UpdateProducts(std::function<void()> cb) {

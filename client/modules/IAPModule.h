@@ -36,8 +36,10 @@ public:
     std::map<int, std::shared_ptr<IAPProduct>> Products;
     bool isADRemoved = false;
 
-    void Init(std::function<void()> cb) override { cb(); }
-    /// Reads the ad-removal flag and refreshes the product table.
+    /// Registers the host's price event ("IAP.Update": store id to price text, merged into the
+    /// configuration's "IAPPrice" of the native layer), then calls `cb`.
+    void Init(std::function<void()> cb) override;
+    /// Reads the ad-removal flag, refreshes the product table and asks the host for its prices.
     void Ready() override;
     /// Loads "OfflineIAP" (empty when absent), rebuilds the table from the pay orders, then calls `cb`.
     void UpdateProducts(std::function<void()> cb) override;

@@ -1,6 +1,6 @@
 #pragma once
-// The module of local notifications. Its work comes with a later issue; in this first form it finishes its
-// start at once.
+// The module of local notifications, in its first form: its start clears the notifications still pending
+// with the host; the daily notifications it schedules come later.
 
 #include "client/BaseModule.h"
 
@@ -8,11 +8,12 @@ namespace GameClient {
 
 class NotificationModule : public BaseModule {
 public:
-    void Init(std::function<void()> cb) override { cb(); }
+    /// Clears pending notifications, then calls `cb`.
+    void Init(std::function<void()> cb) override;
     /// Schedules the repeating daily notifications (when the app is paused).
-    void Register() {}
-    /// Clears pending local notifications (when the app resumes).
-    void Clean() {}
+    void Register();
+    /// Clears pending local notifications ("cleanNotification").
+    void Clean();
 };
 
 }  // namespace GameClient

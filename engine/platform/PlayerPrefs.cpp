@@ -6,12 +6,18 @@
 // gives the caller's default. Every change is its own autocommit transaction in WAL mode with
 // synchronous=NORMAL: a commit is in the WAL before the call returns, so a killed process loses nothing
 // already set; Save checkpoints the WAL into the database file and syncs it.
+//
+// Busy: another connection holding the write lock makes a call wait 200 ms inside SQLite, and the call is
+// tried again until the policy's limit of real time; past it the game stops (BusyPolicy) rather than play on
+// defaults or drop a change. With one game per data directory only another program can hold it that long.
 
 #include <sqlite3.h>
 
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -20,6 +26,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataDirectoryLock.h"
 
 namespace engine {
 
@@ -45,6 +52,14 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool IsBusy(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// The columns of the one table, "name:pk" each: a table of another shape cannot hold this game's values.
+constexpr const char* kTableShape = "key:1,type:0,value:0,";
+
 // ---- the store -----------------------------------------------------------------------------------------------
 
 class Store {
@@ -52,6 +67,7 @@ public:
     ~Store() { CloseDb(); }
 
     std::mutex mutex;
+    PlayerPrefs::BusyPolicy busyPolicy;
 
     /// The open database for the current data directory, or null (logged) when it cannot be used.
     sqlite3* Db() {
@@ -84,12 +100,19 @@ public:
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!Db()) return;
             sqlite3_stmt* st = this->*which;
-            bind(st);
-            int rc = sqlite3_step(st);
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
+            int rc = UntilNotBusy([&] {
+                bind(st);
+                int step = sqlite3_step(st);
+                sqlite3_reset(st);
+                sqlite3_clear_bindings(st);
+                return step;
+            });
             if (rc == SQLITE_DONE) {
                 failureLogged_ = false;
+                return;
+            }
+            if (IsBusy(rc)) {
+                GiveUp(what);
                 return;
             }
             if (IsDamage(rc) && attempt == 0) {
@@ -106,17 +129,22 @@ public:
     bool Find(const std::string& key, Read read) {
         if (!Db()) return false;
         sqlite3_stmt* st = get_;
-        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        int rc = sqlite3_step(st);
         bool found = false;
-        if (rc == SQLITE_ROW) {
-            read(st);
-            found = true;
-        }
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
+        int rc = UntilNotBusy([&] {
+            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            int step = sqlite3_step(st);
+            if (step == SQLITE_ROW) {
+                read(st);
+                found = true;
+            }
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            return step;
+        });
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            if (IsDamage(rc))
+            if (IsBusy(rc))
+                GiveUp("read");
+            else if (IsDamage(rc))
                 MoveAsideAndReopen(sqlite3_errstr(rc));
             else
                 Fail(rc, "read");
@@ -132,10 +160,53 @@ public:
 private:
     std::string FilePath() const { return (fs::path(dir_) / kFileName).string(); }
 
+    /// Runs `attempt` (an SQLite result code) again while the database is busy, up to the policy's limit.
+    template <typename Attempt>
+    int UntilNotBusy(Attempt attempt) {
+        const auto deadline = std::chrono::steady_clock::now() + busyPolicy.limit;
+        int rc = attempt();
+        while (IsBusy(rc) && std::chrono::steady_clock::now() < deadline) {
+            if (busyPolicy.beforeRetry) busyPolicy.beforeRetry();
+            rc = attempt();
+        }
+        return rc;
+    }
+
+    void GiveUp(const char* what) {
+        const std::string message = "PlayerPrefs: " + FilePath() + " is kept busy by another program (" +
+                                    what + "); the game stops so that no progress is lost";
+        Debug::LogError(message);
+        if (busyPolicy.onGiveUp) {
+            busyPolicy.onGiveUp(message);
+            return;
+        }
+        // Not exit(): that would run static destructors in the middle of a frame. Every change before this
+        // one is already committed.
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+
+    /// An empty file where the directory holds other saved files: the store was lost, not never made.
+    bool IsEmptyAmongSavedFiles() const {
+        std::error_code ec;
+        const std::string path = FilePath();
+        if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != 0 || ec) return false;
+        const std::string ours = kFileName;
+        for (auto it = fs::recursive_directory_iterator(dir_, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (it.depth() == 0 && (name.rfind(ours, 0) == 0 || name == DataDirectoryLock::kFileName))
+                continue;
+            if (it->is_regular_file(ec)) return true;
+        }
+        return false;
+    }
+
     void Open(bool allowRecovery) {
         std::error_code ec;
         if (!dir_.empty()) fs::create_directories(dir_, ec);
         std::string path = FilePath();
+        if (allowRecovery && IsEmptyAmongSavedFiles()) MoveAside("an empty file among saved files");
         int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             LogOnce("PlayerPrefs: cannot open " + path + " (" + sqlite3_errstr(rc) + "); using defaults");
@@ -145,12 +216,16 @@ private:
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         sqlite3_extended_result_codes(db_, 1);
         std::string problem;
-        rc = Setup(problem);
+        rc = UntilNotBusy([&] { return Setup(problem); });
         if (rc == SQLITE_OK) {
             failureLogged_ = false;
             return;
         }
         CloseDb();
+        if (IsBusy(rc)) {
+            GiveUp("open");
+            return;
+        }
         if (IsDamage(rc) && allowRecovery) {
             MoveAside(problem);
             Open(false);
@@ -161,40 +236,32 @@ private:
 
     // Returns SQLITE_OK, or the failing code with `problem` describing it.
     int Setup(std::string& problem) {
+        FinalizeStatements();  // a try after a busy one starts over
+        // Checks come before anything writes, so that a file set aside is kept as it was found. A file that
+        // opens can still hold broken pages; find out now rather than in the middle of a game.
+        std::string check;
+        int rc = Query("PRAGMA quick_check", check, problem);
+        if (rc != SQLITE_OK) return rc;
+        if (check != "ok") {
+            problem = "integrity check: " + check;
+            return SQLITE_CORRUPT;
+        }
+        std::string shape;
+        rc = Query("SELECT name || ':' || pk || ',' FROM pragma_table_info('prefs')", shape, problem);
+        if (rc != SQLITE_OK) return rc;
+        if (!shape.empty() && shape != kTableShape) {
+            // Treated as damage: kept aside for inspection, and a fresh table serves the game.
+            problem = "its prefs table has another shape";
+            return SQLITE_CORRUPT;
+        }
         const char* steps[] = {
             "PRAGMA journal_mode=WAL",
             "PRAGMA synchronous=NORMAL",
             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
         };
         for (const char* sql : steps) {
-            char* message = nullptr;
-            int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
-            if (rc != SQLITE_OK) {
-                problem = message ? message : sqlite3_errstr(rc);
-                sqlite3_free(message);
-                return rc;
-            }
-            sqlite3_free(message);
-        }
-        // A file that opens can still hold broken pages; find out now rather than in the middle of a game.
-        std::string check;
-        char* message = nullptr;
-        int rc = sqlite3_exec(
-            db_, "PRAGMA quick_check",
-            [](void* out, int, char** values, char**) {
-                auto* s = static_cast<std::string*>(out);
-                if (values[0] && s->empty()) *s = values[0];
-                return 0;
-            },
-            &check, &message);
-        if (rc != SQLITE_OK) {
-            problem = message ? message : sqlite3_errstr(rc);
-            sqlite3_free(message);
-            return rc;
-        }
-        if (check != "ok") {
-            problem = "integrity check: " + check;
-            return SQLITE_CORRUPT;
+            std::string ignored;
+            if ((rc = Query(sql, ignored, problem)) != SQLITE_OK) return rc;
         }
         struct {
             sqlite3_stmt** target;
@@ -215,11 +282,30 @@ private:
         return SQLITE_OK;
     }
 
-    void CloseDb() {
+    // Runs `sql`, appending the first column of every row to `rows`; on failure `problem` says why.
+    int Query(const char* sql, std::string& rows, std::string& problem) {
+        char* message = nullptr;
+        int rc = sqlite3_exec(
+            db_, sql,
+            [](void* out, int, char** values, char**) {
+                if (values[0]) *static_cast<std::string*>(out) += values[0];
+                return 0;
+            },
+            &rows, &message);
+        if (rc != SQLITE_OK) problem = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        return rc;
+    }
+
+    void FinalizeStatements() {
         for (sqlite3_stmt** st : {&get_, &set_, &delete_, &deleteAll_}) {
             sqlite3_finalize(*st);
             *st = nullptr;
         }
+    }
+
+    void CloseDb() {
+        FinalizeStatements();
         if (db_) sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -373,6 +459,15 @@ void PlayerPrefs::Save() {
 void PlayerPrefs::Close() {
     std::lock_guard lock(S().mutex);
     S().Close();
+}
+
+void PlayerPrefs::SetBusyPolicy(BusyPolicy policy) {
+    std::lock_guard lock(S().mutex);
+    S().busyPolicy = std::move(policy);
+}
+
+void PlayerPrefs::ResetBusyPolicy() {
+    SetBusyPolicy({});
 }
 
 }  // namespace engine

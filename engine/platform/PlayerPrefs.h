@@ -1,9 +1,14 @@
 #pragma once
 // Stored preferences: int, float and string values by key, kept in an SQLite database in the data
 // directory. Every change is one committed transaction, so a killed game loses nothing already set.
-// A damaged, unreadable or locked database is logged once and the game goes on with defaults (a damaged
-// file is renamed aside, never silently overwritten). Main thread only.
+// A damaged database, or one that cannot serve this game (a prefs table of another shape, an empty file
+// where the data directory holds other saved files), is renamed aside, never silently overwritten, and the
+// game goes on with a fresh one. A database another program keeps busy is waited for (BusyPolicy); the game
+// never plays on defaults or drops a change because of it. A file that cannot be opened at all is logged
+// once and gives defaults. Main thread only.
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -24,6 +29,19 @@ public:
 
     /// The database follows Application::persistentDataPath(); Close lets go of it (tests, quit).
     static void Close();
+
+    /// What a call does while another program keeps the database busy: it tries again for up to `limit` of
+    /// real time, then `onGiveUp` gets the message. The default handler prints it and ends the process with
+    /// status 1, as nothing may be played on defaults or dropped; a handler that returns (tests) leaves the
+    /// call undone.
+    struct BusyPolicy {
+        std::chrono::milliseconds limit{5000};
+        std::function<void()> beforeRetry;                 // tests: what changes between two tries
+        std::function<void(const std::string&)> onGiveUp;  // empty: print and exit with status 1
+    };
+    static void SetBusyPolicy(BusyPolicy policy);
+    /// Back to the default policy.
+    static void ResetBusyPolicy();
 };
 
 }  // namespace engine

@@ -23,6 +23,9 @@ constexpr size_t kMaxCachedLayouts = 2048;
 constexpr const char* kMemoryPrefix = "memory:";
 constexpr float kFitSlack = 0.01f;  // float widths that equal the box still fit
 
+// An open face, shared by the cache and whoever is using it; closed when the last holder lets go.
+using FaceHandle = std::shared_ptr<TTF_Font>;
+
 bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
@@ -46,7 +49,14 @@ struct FontService::State {
     std::unordered_map<std::string, FontFace> families;
     bool fallbackKnown = false;
     FontFace fallbackFace;
-    std::unordered_map<std::string, TTF_Font*> open;
+    // Open faces by key. A caller holds the handle for as long as it uses the face, so evicting one from
+    // here never closes a face that a layout or a drawing call is still reading.
+    struct OpenFace {
+        FaceHandle font;
+        uint64_t lastUse = 0;
+    };
+    std::unordered_map<std::string, OpenFace> open;
+    uint64_t uses = 0;
     std::unordered_set<std::string> failed;  // faces that would not open (logged once each)
     std::unordered_map<std::string, TextLayout> layouts;
     bool loggedNoFont = false;
@@ -82,12 +92,15 @@ struct FontService::State {
         return fcReady;
     }
 
-    TTF_Font* Face(const FontFace& face, int px) {
+    FaceHandle Face(const FontFace& face, int px) {
         if (!face.IsValid() || px <= 0 || !EnsureTtf()) return nullptr;
         std::string key = FaceKey(face, px);
-        if (auto it = open.find(key); it != open.end()) return it->second;
+        if (auto it = open.find(key); it != open.end()) {
+            it->second.lastUse = ++uses;
+            return it->second.font;
+        }
         if (failed.count(key)) return nullptr;
-        if (open.size() >= kMaxOpenFaces) CloseAll();
+        if (open.size() >= kMaxOpenFaces) EvictLeastRecent();
         TTF_Font* f = nullptr;
         if (face.file.rfind(kMemoryPrefix, 0) == 0) {
             auto it = memory.find(face.file);
@@ -103,14 +116,20 @@ struct FontService::State {
             Log::Write(LogLevel::Error, "[Font] cannot open the font " + face.file + ": " + TTF_GetError());
             return nullptr;
         }
-        open.emplace(key, f);
-        return f;
+        FaceHandle handle(f, TTF_CloseFont);
+        open.emplace(std::move(key), OpenFace{handle, ++uses});
+        return handle;
     }
 
-    void CloseAll() {
-        for (auto& [k, f] : open) TTF_CloseFont(f);
-        open.clear();
+    // Text at many sizes (tweened scales) opens many faces: the one used longest ago goes first.
+    void EvictLeastRecent() {
+        auto oldest = open.begin();
+        for (auto it = open.begin(); it != open.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+        if (oldest != open.end()) open.erase(oldest);
     }
+
+    void CloseAll() { open.clear(); }
 };
 
 FontService& FontService::Instance() {
@@ -228,12 +247,12 @@ bool FontService::HasFonts() {
 namespace {
 
 struct Measurer {
-    TTF_Font* faces[2] = {nullptr, nullptr};
+    FaceHandle faces[2];
     float scale = 1;  // layout size / opened pixel size
     float size = 0;
 
     int FaceFor(char32_t c, int current) const {
-        auto provides = [&](int f) { return faces[f] && TTF_GlyphIsProvided32(faces[f], c); };
+        auto provides = [&](int f) { return faces[f] && TTF_GlyphIsProvided32(faces[f].get(), c); };
         if (IsSpace(c) && current >= 0 && (provides(current) || !faces[current])) return current;
         if (!faces[0] && !faces[1]) return IsCjk(c) ? 1 : 0;  // estimating: keep CJK apart anyway
         if (provides(0)) return 0;
@@ -243,7 +262,7 @@ struct Measurer {
 
     float Width(const std::string& utf8, int face) const {
         if (utf8.empty()) return 0;
-        if (TTF_Font* f = faces[face] ? faces[face] : faces[1 - face]) {
+        if (TTF_Font* f = faces[face] ? faces[face].get() : faces[1 - face].get()) {
             int w = 0, h = 0;
             TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
             return static_cast<float>(w) * scale;
@@ -387,7 +406,8 @@ TextLayout FontService::Layout(std::string_view text, const Font* font, float si
 
     auto metricsOf = [&](int f) {
         if (m.faces[f])
-            return Metrics{TTF_FontAscent(m.faces[f]) * m.scale, TTF_FontLineSkip(m.faces[f]) * m.scale};
+            return Metrics{TTF_FontAscent(m.faces[f].get()) * m.scale,
+                           TTF_FontLineSkip(m.faces[f].get()) * m.scale};
         return Metrics{size * 0.95f, size * 1.2f};
     };
     Metrics main = metricsOf(m.faces[0] || !m.faces[1] ? 0 : 1);
@@ -422,34 +442,34 @@ FontService::Metrics FontService::MetricsAt(const TextLayout& layout, int pixelS
         for (auto& r : line.runs) usesFallback = usesFallback || r.face == 1;
     for (int f = 0; f < 2; ++f) {
         if (f == 1 && !usesFallback) continue;
-        if (TTF_Font* font = s_->Face(layout.faces[f], pixelSize)) {
-            out.ascent = std::max(out.ascent, static_cast<float>(TTF_FontAscent(font)));
-            out.lineSkip = std::max(out.lineSkip, static_cast<float>(TTF_FontLineSkip(font)));
+        if (FaceHandle font = s_->Face(layout.faces[f], pixelSize)) {
+            out.ascent = std::max(out.ascent, static_cast<float>(TTF_FontAscent(font.get())));
+            out.lineSkip = std::max(out.lineSkip, static_cast<float>(TTF_FontLineSkip(font.get())));
         }
     }
     return out;
 }
 
 float FontService::AscentAt(const TextLayout& layout, int face, int pixelSize) {
-    TTF_Font* font = s_->Face(layout.faces[face], pixelSize);
+    FaceHandle font = s_->Face(layout.faces[face], pixelSize);
     if (!font) font = s_->Face(layout.faces[1 - face], pixelSize);
-    return font ? static_cast<float>(TTF_FontAscent(font)) : 0;
+    return font ? static_cast<float>(TTF_FontAscent(font.get())) : 0;
 }
 
 float FontService::RunWidthAt(const TextLayout& layout, const TextRun& run, int pixelSize) {
-    TTF_Font* font = s_->Face(layout.faces[run.face], pixelSize);
+    FaceHandle font = s_->Face(layout.faces[run.face], pixelSize);
     if (!font) font = s_->Face(layout.faces[1 - run.face], pixelSize);
     if (!font || run.utf8.empty()) return 0;
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h);
+    TTF_SizeUTF8(font.get(), run.utf8.c_str(), &w, &h);
     return static_cast<float>(w);
 }
 
 SDL_Surface* FontService::RenderRun(const TextLayout& layout, const TextRun& run, int pixelSize) {
-    TTF_Font* font = s_->Face(layout.faces[run.face], pixelSize);
+    FaceHandle font = s_->Face(layout.faces[run.face], pixelSize);
     if (!font) font = s_->Face(layout.faces[1 - run.face], pixelSize);
     if (!font || run.utf8.empty()) return nullptr;
-    return TTF_RenderUTF8_Blended(font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    return TTF_RenderUTF8_Blended(font.get(), run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
 }
 
 }  // namespace engine

@@ -38,6 +38,7 @@ Harness::Harness(Options options) : options_(options) {
     Device::Reset();
     Device::SetRecordOpenedUrls(true);  // tests never start a browser
     PlayerPrefs::Close();
+    PlayerPrefs::ResetBusyPolicy();
     Random::Logic().Seed(options.seed);
     Random::Hint().Seed(options.seed + 1);
     Random::Look().Seed(options.seed + 2);

@@ -174,7 +174,8 @@ constexpr const char* kTokenTypeName = "Tessel::Data::Json::JToken";
 JNodePtr NumberNode(std::string_view text) {
     const char* b = text.data();
     const char* e = text.data() + text.size();
-    bool fractional = text.find_first_of(".eE") != std::string_view::npos;
+    bool fractional = false;
+    for (char c : text) fractional = fractional || c == '.' || c == 'e' || c == 'E';
     if (fractional) {
         float f = 0;
         auto rf = std::from_chars(b, e, f);
@@ -196,6 +197,66 @@ JNodePtr NumberNode(std::string_view text) {
     if (!fractional && ru.ec == std::errc() && ru.ptr == e)
         throw JInvalidTypeException::CannotCast("std::uint64_t", kTokenTypeName);
     return std::make_shared<detail::JIntNode>(0);
+}
+
+/// The compact text of a tree, as JToken::Write through a JsonWriter gives it, walking the nodes directly:
+/// a well-formed tree needs none of the writer's checks, and no handle per node. Stores never keep a null
+/// node pointer (see OrNull).
+void AppendCompact(const JNode& n, std::string& out) {
+    switch (n.cls) {
+        case JClass::Object: {
+            out.push_back('{');
+            bool first = true;
+            // Members are written under the key they are stored under (see JToken::Write).
+            for (const auto& m : static_cast<const detail::JObjectNode&>(n).members.entries()) {
+                if (!first) out.push_back(',');
+                first = false;
+                JsonWriter::AppendString(out, m.key);
+                out.push_back(':');
+                AppendCompact(*m.node, out);
+            }
+            out.push_back('}');
+            return;
+        }
+        case JClass::Array: {
+            out.push_back('[');
+            bool first = true;
+            for (const auto& item : static_cast<const detail::JArrayNode&>(n).items) {
+                if (!first) out.push_back(',');
+                first = false;
+                AppendCompact(*item, out);
+            }
+            out.push_back(']');
+            return;
+        }
+        case JClass::Bool:
+            out += static_cast<const detail::JBoolNode&>(n).value ? "true" : "false";
+            return;
+        case JClass::Int:
+            JsonWriter::AppendNumber(out, static_cast<const detail::JIntNode&>(n).value);
+            return;
+        case JClass::Long:
+            JsonWriter::AppendNumber(out, static_cast<const detail::JLongNode&>(n).value);
+            return;
+        case JClass::Float:
+            JsonWriter::AppendNumber(out, static_cast<const detail::JFloatNode&>(n).value);
+            return;
+        case JClass::Double:
+            JsonWriter::AppendNumber(out, static_cast<const detail::JDoubleNode&>(n).value);
+            return;
+        case JClass::String: {
+            const auto& v = static_cast<const detail::JStringNode&>(n).value;
+            if (v)
+                JsonWriter::AppendString(out, *v);
+            else
+                out += "null";
+            return;
+        }
+        case JClass::Null:
+        case JClass::None:
+            out += "null";
+            return;
+    }
 }
 
 }  // namespace
@@ -615,9 +676,9 @@ std::string JToken::ToString() const {
     switch (Node("ToString").cls) {
         case JClass::Object:
         case JClass::Array: {
-            JsonWriter w;
-            Write(w);
-            return w.Take();
+            std::string out;
+            AppendCompact(*node_, out);
+            return out;
         }
         case JClass::Null:
             return "null";
@@ -726,8 +787,13 @@ JToken JToken::Parse(std::string_view text) {
     struct Frame {
         JNodePtr node;
         std::string key;
+        bool array;
+        size_t firstItem;  // where an array's elements start in `items`
     };
     std::vector<Frame> stack;
+    // The elements of every open array, innermost last: an array takes its own, in one allocation of the
+    // right size, when it closes.
+    std::vector<JNodePtr> items;
     JNodePtr root;
     auto attach = [&](JNodePtr node) {
         if (stack.empty()) {
@@ -735,8 +801,8 @@ JToken JToken::Parse(std::string_view text) {
             return;
         }
         Frame& top = stack.back();
-        if (top.node->cls == JClass::Array) {
-            As<detail::JArrayNode>(top.node).items.push_back(std::move(node));
+        if (top.array) {
+            items.push_back(std::move(node));
         } else {
             // A repeated name keeps its first place and takes the last value.
             node->name = top.key;
@@ -748,24 +814,32 @@ JToken JToken::Parse(std::string_view text) {
             case JsonToken::ObjectStart: {
                 JNodePtr n = std::make_shared<detail::JObjectNode>();
                 attach(n);
-                stack.push_back({std::move(n), {}});
+                stack.push_back({std::move(n), {}, false, 0});
                 break;
             }
             case JsonToken::ArrayStart: {
                 JNodePtr n = std::make_shared<detail::JArrayNode>();
                 attach(n);
-                stack.push_back({std::move(n), {}});
+                stack.push_back({std::move(n), {}, true, items.size()});
                 break;
             }
             case JsonToken::ObjectEnd:
-            case JsonToken::ArrayEnd:
                 stack.pop_back();
                 break;
+            case JsonToken::ArrayEnd: {
+                Frame& top = stack.back();
+                auto first = items.begin() + static_cast<std::ptrdiff_t>(top.firstItem);
+                As<detail::JArrayNode>(top.node).items.assign(std::make_move_iterator(first),
+                                                              std::make_move_iterator(items.end()));
+                items.erase(first, items.end());
+                stack.pop_back();
+                break;
+            }
             case JsonToken::PropertyName:
                 stack.back().key = reader.StringValue();
                 break;
             case JsonToken::String:
-                attach(std::make_shared<detail::JStringNode>(reader.StringValue()));
+                attach(std::make_shared<detail::JStringNode>(reader.TakeString()));
                 break;
             case JsonToken::Number:
                 attach(NumberNode(reader.NumberText()));

@@ -43,7 +43,7 @@ void JsonReader::FailAt(size_t pos) const {
     throw JsonException::InvalidCharacter(shown);
 }
 
-void JsonReader::SkipBlanks() {
+void JsonReader::SkipBlanksAndComments() {
     while (pos_ < text_.size()) {
         char c = text_[pos_];
         if (c == ' ' || (c >= '\t' && c <= '\r')) {

@@ -43,6 +43,8 @@ public:
     /// Unescaped text of a String or PropertyName token (UTF-8; a lone surrogate escape is kept as its
     /// three-byte form so that it writes back unchanged).
     const std::string& StringValue() const { return string_; }
+    /// Moves the text of a String token out (StringValue is empty afterwards).
+    std::string TakeString() { return std::move(string_); }
     /// The text of a Number token, as it stands in the input.
     std::string_view NumberText() const { return number_; }
     bool BoolValue() const { return bool_; }
@@ -52,7 +54,12 @@ public:
 private:
     enum class Expect : uint8_t { Value, FirstValueOrEnd, NameOrEnd, Name, Colon, CommaOrEnd, Done };
 
-    void SkipBlanks();
+    /// Most tokens follow one another directly: only a blank or a slash needs the full skip.
+    void SkipBlanks() {
+        if (pos_ < text_.size() && text_[pos_] > ' ' && text_[pos_] != '/') return;
+        SkipBlanksAndComments();
+    }
+    void SkipBlanksAndComments();
     [[noreturn]] void FailAt(size_t pos) const;
     [[noreturn]] static void FailEnd();
     void LexString(char quote);

@@ -1,5 +1,6 @@
 #include "framework/json/JsonWriter.h"
 
+#include <array>
 #include <cmath>
 
 #include "framework/json/JsonException.h"
@@ -19,11 +20,29 @@ void AppendUnit(std::string& out, uint32_t unit) {
     out.push_back(kHex[unit & 0xF]);
 }
 
+// A floating value keeps a point or an exponent so that it reads back as floating.
+template <class T>
+void AppendFloating(std::string& out, T value) {
+    const size_t start = out.size();
+    NumberText::AppendTo(out, value);
+    if (out.find_first_of(".E", start) == std::string::npos) out += ".0";
+}
+
 template <class T>
 std::string FloatingText(T value) {
-    std::string text = NumberText::Format(value);
-    if (text.find('.') == std::string::npos && text.find('E') == std::string::npos) text += ".0";
+    std::string text;
+    AppendFloating(text, value);
     return text;
+}
+
+// The bytes that a string writes as they stand: printable ASCII but the quote and the backslash.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 32; c <= 126; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+bool IsPlain(char c) {
+    return kPlain[static_cast<unsigned char>(c)];
 }
 }  // namespace
 
@@ -31,18 +50,14 @@ void JsonWriter::AppendString(std::string& out, std::string_view s) {
     out.push_back('"');
     size_t i = 0;
     while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 32 && c <= 126 && c != '"' && c != '\\') {
+        if (IsPlain(s[i])) {
             size_t run = i + 1;
-            while (run < s.size()) {
-                unsigned char d = static_cast<unsigned char>(s[run]);
-                if (d < 32 || d > 126 || d == '"' || d == '\\') break;
-                ++run;
-            }
-            out.append(s.substr(i, run - i));
+            while (run < s.size() && IsPlain(s[run])) ++run;
+            out.append(s.data() + i, run - i);
             i = run;
             continue;
         }
+        unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -92,6 +107,26 @@ std::string JsonWriter::FormatNumber(float value) {
 }
 std::string JsonWriter::FormatNumber(double value) {
     return FloatingText(value);
+}
+
+void JsonWriter::AppendNumber(std::string& out, int32_t value) {
+    NumberText::AppendTo(out, value);
+}
+void JsonWriter::AppendNumber(std::string& out, int64_t value) {
+    NumberText::AppendTo(out, value);
+}
+// Not-a-number and infinities have no JSON text; null keeps the output readable.
+void JsonWriter::AppendNumber(std::string& out, float value) {
+    if (std::isfinite(value))
+        AppendFloating(out, value);
+    else
+        out += "null";
+}
+void JsonWriter::AppendNumber(std::string& out, double value) {
+    if (std::isfinite(value))
+        AppendFloating(out, value);
+    else
+        out += "null";
 }
 
 void JsonWriter::NewLine(size_t depth) {
@@ -172,23 +207,22 @@ void JsonWriter::Write(bool value) {
 
 void JsonWriter::Write(int32_t value) {
     BeforeValue();
-    out_ += Json::NumberText::Format(value);
+    AppendNumber(out_, value);
 }
 
 void JsonWriter::Write(int64_t value) {
     BeforeValue();
-    out_ += Json::NumberText::Format(value);
+    AppendNumber(out_, value);
 }
 
-// Not-a-number and infinities have no JSON text; null keeps the output readable.
 void JsonWriter::Write(float value) {
     BeforeValue();
-    out_ += std::isfinite(value) ? FormatNumber(value) : "null";
+    AppendNumber(out_, value);
 }
 
 void JsonWriter::Write(double value) {
     BeforeValue();
-    out_ += std::isfinite(value) ? FormatNumber(value) : "null";
+    AppendNumber(out_, value);
 }
 
 void JsonWriter::Write(std::string_view text) {

@@ -44,6 +44,11 @@ public:
     /// The JSON text of a number.
     static std::string FormatNumber(float value);
     static std::string FormatNumber(double value);
+    /// Appends a number as Write does (not-a-number and infinities as null).
+    static void AppendNumber(std::string& out, int32_t value);
+    static void AppendNumber(std::string& out, int64_t value);
+    static void AppendNumber(std::string& out, float value);
+    static void AppendNumber(std::string& out, double value);
 
 private:
     struct Level {

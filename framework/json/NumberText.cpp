@@ -114,23 +114,37 @@ std::optional<T> ParseFloating(std::string_view text) {
     return value;
 }
 
+// Formats into a stack buffer and appends, so that writers building long texts allocate nothing per number.
 template <class T>
-std::string FormatFloating(T value, int precision) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+void AppendFloating(std::string& out, T value, int precision) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
-    std::string out(buf, ec == std::errc() ? end : buf);
-    for (char& c : out)
-        if (c == 'e') c = 'E';
-    return out;
+    if (ec != std::errc()) end = buf;
+    for (char* p = buf; p != end; ++p)
+        if (*p == 'e') *p = 'E';
+    out.append(buf, end);
 }
 
 template <class T>
-std::string FormatInteger(T value) {
+void AppendInteger(std::string& out, T value) {
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, ec == std::errc() ? end : buf);
+    out.append(buf, ec == std::errc() ? end : buf);
+}
+
+template <class T>
+std::string Formatted(T value) {
+    std::string out;
+    NumberText::AppendTo(out, value);
+    return out;
 }
 
 }  // namespace
@@ -165,16 +179,29 @@ std::optional<bool> NumberText::ParseBool(std::string_view text) {
 }
 
 std::string NumberText::Format(int32_t value) {
-    return FormatInteger(value);
+    return Formatted(value);
 }
 std::string NumberText::Format(int64_t value) {
-    return FormatInteger(value);
+    return Formatted(value);
 }
 std::string NumberText::Format(float value) {
-    return FormatFloating(value, 7);
+    return Formatted(value);
 }
 std::string NumberText::Format(double value) {
-    return FormatFloating(value, 15);
+    return Formatted(value);
+}
+
+void NumberText::AppendTo(std::string& out, int32_t value) {
+    AppendInteger(out, value);
+}
+void NumberText::AppendTo(std::string& out, int64_t value) {
+    AppendInteger(out, value);
+}
+void NumberText::AppendTo(std::string& out, float value) {
+    AppendFloating(out, value, 7);
+}
+void NumberText::AppendTo(std::string& out, double value) {
+    AppendFloating(out, value, 15);
 }
 
 bool NumberText::IsBelowOne(std::string_view s) {

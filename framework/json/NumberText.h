@@ -28,6 +28,11 @@ public:
     /// General format, up to 15 significant digits.
     static std::string Format(double value);
     static std::string Format(bool value) { return value ? "True" : "False"; }
+    /// Appends what Format gives, without a text of its own.
+    static void AppendTo(std::string& out, int32_t value);
+    static void AppendTo(std::string& out, int64_t value);
+    static void AppendTo(std::string& out, float value);
+    static void AppendTo(std::string& out, double value);
 
     /// Whether the magnitude of a decimal number text (digits, point, exponent) lies below one; used to
     /// tell an underflow from an overflow when a conversion reports "out of range".

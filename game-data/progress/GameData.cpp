@@ -59,7 +59,11 @@ void GameData::Load() {
 
     if (!Configure::instance()) engine::Debug::LogWarning("GameData: no Configure yet; 100 levels assumed");
     openLv = PlayerPrefsAES::GetInt(Configure::opened_level, 1);
-    levelData = JObject::OptParse(PlayerPrefsAES::GetString(Configure::level_data, "{}"));
+    // Stored results that do not read as an object are kept aside before a result writes over them.
+    const std::string storedLevels = PlayerPrefsAES::GetString(Configure::level_data, "");
+    levelData = JObject::OptParse(storedLevels, nullptr);
+    _unreadableLevelData = levelData == nullptr && !storedLevels.empty() ? storedLevels : std::string();
+    if (levelData == nullptr) levelData = JObject();
 
     itemData = JObject();
     for (int t = 0; t < kRewardTypeCount; ++t) {
@@ -152,6 +156,14 @@ void GameData::SaveLevelStatistics(int level, int score, int star) {
 }
 
 void GameData::saveLevelData() {
+    if (!_unreadableLevelData.empty()) {
+        const std::string aside = std::string(Configure::level_data) + kAsideSuffix;
+        PlayerPrefsAES::SetString(aside, _unreadableLevelData);
+        engine::Debug::LogError(std::string("GameData: the stored \"") + Configure::level_data +
+                                "\" is not an object; kept aside as \"" + aside +
+                                "\" before new results replace it");
+        _unreadableLevelData.clear();
+    }
     PlayerPrefsAES::SetString(Configure::level_data, levelData.ToString());
 }
 

@@ -43,6 +43,8 @@ public:
     static constexpr const char* RECEIVE_STAR = "ReceiveStar";
     static constexpr const char* HELP_ALREADY_SHOW = "HelpAlreadyShow";
     static constexpr const char* START_PACK_NUM = "StartPackNum";
+    /// Stored results that did not read as an object are kept under their key plus this.
+    static constexpr const char* kAsideSuffix = ".unreadable";
     /// Seconds between two map videos.
     static constexpr int64_t kMapAdInterval = 600;
 
@@ -126,6 +128,7 @@ private:
     /// TotalStar, NeedStarList and StarList from the stored results.
     void RebuildStars();
     int MaxLevel() const;
+    std::string _unreadableLevelData;  // stored "levelData" text that was not an object, not yet kept aside
     /// The level's result object, or absent when there is none (or it is not an object).
     Tessel::Data::Json::JObject LevelResult(int level) const;
 };

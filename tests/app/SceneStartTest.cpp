@@ -22,7 +22,7 @@ TEST_F(SceneStart, FromTheSplashTheBootPlaysOfflineAndTheRunEnds) {
     Outcome r = Headless("--frames 180");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string log = r.out + r.err;
-    EXPECT_NE(log.find("Update check unavailable"), std::string::npos) << log;
+    EXPECT_NE(log.find("[Services] gameCentre is unavailable"), std::string::npos) << log;
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }
 

@@ -1,7 +1,9 @@
 // The game in a real window, as scripts/play starts it (scripts/play builds and then runs this same binary):
 // under a virtual display the window opens on the splash and a tap, given through TESSEL_TAPS, reaches the
-// map. A tap script that does not read stops the run before it starts.
+// map. A drag given the same way scrolls the map the way it moves. A tap script that does not read stops the
+// run before it starts.
 
+#include <map>
 #include <string>
 
 #include "tests/app/BinaryRun.h"
@@ -37,6 +39,36 @@ TEST_F(WindowedFlow, TheWindowOpensOnTheSplashAndATapReachesTheMap) {
     EXPECT_LT(tap, map);
 }
 
+// Headless, on the virtual clock, so the pictures of the map after each script can be compared.
+TEST_F(WindowedFlow, ADragScrollsTheMapTheWayItMoves) {
+    struct Run {
+        const char* name;
+        const char* taps;
+    };
+    const Run runs[] = {{"none", "3@0.5,0.5"},
+                        {"still", "3@0.5,0.5 5@0.1,0.2>0.1,0.2"},
+                        {"up", "3@0.5,0.5 5@0.1,0.2>0.1,0.8"},
+                        {"down", "3@0.5,0.5 5@0.1,0.8>0.1,0.2"}};
+    std::map<std::string, std::string> shots;
+    for (const Run& run : runs) {
+        std::string shot = (dir / (std::string(run.name) + ".png")).string();
+        Outcome r = Start(std::string("TESSEL_TAPS=") + Quote(run.taps),
+                          "--headless --seed 1 --frames 480 --screenshot " + Quote(shot));
+        fs::remove_all(dir / "data");
+        ASSERT_EQ(r.status, 0) << run.name << "\n" << r.err;
+        ASSERT_NE(r.err.find("[App] scene Map"), std::string::npos) << run.name << "\n" << r.err;
+        shots[run.name] = Slurp(shot);
+        ASSERT_FALSE(shots[run.name].empty()) << run.name;
+        // The screen is 1080 by 1920; the log gives pixels from the bottom left.
+        if (std::string(run.name) == "up") {
+            EXPECT_NE(r.err.find("[App] drag from 108, 384 to 108, 1536"), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_TRUE(shots["still"] == shots["none"]) << "a drag that does not move scrolled the map";
+    EXPECT_FALSE(shots["up"] == shots["none"]) << "the drag did not scroll the map";
+    EXPECT_FALSE(shots["up"] == shots["down"]) << "drags up and down scrolled the map alike";
+}
+
 struct BadScript {
     const char* name;
     const char* value;
@@ -50,12 +82,14 @@ TEST_P(BadTapScript, StopsTheRunAndSaysWhy) {
     EXPECT_NE(r.err.find("TESSEL_TAPS"), std::string::npos) << r.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadTapScript,
-                         ::testing::Values(BadScript{"NotATap", "soon"},
-                                           BadScript{"OffTheScreen", "1@1.5,0.5"},
-                                           BadScript{"NoComma", "1@0.5"},
-                                           BadScript{"BackInTime", "2@0.5,0.5 1@0.5,0.5"},
-                                           BadScript{"NotANumber", "1@x,0.5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadTapScript,
+    ::testing::Values(BadScript{"NotATap", "soon"}, BadScript{"OffTheScreen", "1@1.5,0.5"},
+                      BadScript{"NoComma", "1@0.5"}, BadScript{"BackInTime", "2@0.5,0.5 1@0.5,0.5"},
+                      BadScript{"NotANumber", "1@x,0.5"}, BadScript{"DragToNowhere", "1@0.5,0.5>"},
+                      BadScript{"DragToHalfAPoint", "1@0.5,0.5>0.5"},
+                      BadScript{"DragOffTheScreen", "1@0.5,0.5>0.5,-0.1"},
+                      BadScript{"DragTwice", "1@0.5,0.5>0.5,0.6>0.5,0.7"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

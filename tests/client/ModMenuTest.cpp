@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "client/game-centre/ZentraCenter.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Text.h"
 #include "framework/http/HttpManager.h"
 #include "framework/localisation/LanguageEnum.h"
 #include "framework/localisation/Localization.h"
@@ -36,8 +37,8 @@ namespace fs = std::filesystem;
 using GameClient::ModMenu;
 using Tessel::Data::Json::JObject;
 using Tessel::Localization::LanguageEnum;
-using Tessel::Localization::LocalizedDict;
 using Tessel::Localization::Localization;
+using Tessel::Localization::LocalizedDict;
 using testsupport::CheckReply;
 
 constexpr int kVersionCode = 137;
@@ -96,7 +97,8 @@ protected:
     }
     int ClientObjects() {
         int n = 0;
-        for (engine::GameObject* root : h.world().Roots()) n += root->name == "Client" && !root->IsDestroying();
+        for (engine::GameObject* root : h.world().Roots())
+            n += root->name == "Client" && !root->IsDestroying();
         return n;
     }
 
@@ -117,7 +119,8 @@ TEST_F(ModMenuTest, TheBootGoesLanguageTablesHostUpdateManagerModulesThenTheChec
     ASSERT_TRUE(WaitForChecks(1));
     ASSERT_TRUE(testsupport::RunUntilReal(h, [] { return ModMenu::passUpdateTime != 0; }));
     EXPECT_TRUE(GameClient::Client::IsInited());
-    const int language = LineOf("设置语言:en"), start = LineOf("客户端开始初始化"), ready = LineOf("客户端初始化结束");
+    const int language = LineOf("设置语言:en"), start = LineOf("客户端开始初始化"),
+              ready = LineOf("客户端初始化结束");
     ASSERT_GE(language, 0);
     EXPECT_LT(language, start);
     EXPECT_LT(start, ready);
@@ -134,6 +137,37 @@ TEST_F(ModMenuTest, TheBootGoesLanguageTablesHostUpdateManagerModulesThenTheChec
     EXPECT_EQ(p["pkgType"].OptString(), GameClient::DesktopHost::kPkgType);
     EXPECT_EQ(p["udid"].OptString(), engine::Device::deviceUniqueIdentifier());
     EXPECT_EQ(h.log().ErrorCount(), 0) << h.log().Dump();
+}
+
+TEST_F(ModMenuTest, AHostThatNeverAnswersInitReadiesNothingAndSendsNoCheck) {
+    UseServer({CheckReply::NoUpdate()});
+    GameClient::DesktopHost::Reply silent;
+    silent.silent = true;
+    host->Script("init", silent);
+    int readied = 0;
+    GameClient::Client::onModuleStep = [&](const GameClient::BaseModule&, const char* step) {
+        readied += std::string(step) == "Ready";
+    };
+    Boot();
+    h.RunFor(10);
+    testsupport::RunForReal(h, 0.2);
+    GameClient::Client::onModuleStep = nullptr;
+    EXPECT_EQ(readied, 0);
+    EXPECT_FALSE(GameClient::Client::IsInited());
+    EXPECT_TRUE(server.CheckPayloads().empty());
+    EXPECT_EQ(std::count(host->calls.begin(), host->calls.end(), "getPkgType"), 0);
+}
+
+TEST_F(ModMenuTest, TheVersionLabelShowsTheBuildVersionAndThePatchVersion) {
+    engine::GameObject* go = engine::GameObject::Create("ModMenu");
+    go->SetActive(false);
+    ModMenu* menu = go->AddComponent<ModMenu>();
+    engine::Text* label = engine::GameObject::Create("VersionLabel")->AddComponent<engine::Text>();
+    menu->versionLabel = label;
+    go->SetActive(true);
+    const int patch = Tessel::Update::UpdateManager::Ins()->PatchVersionCode();
+    EXPECT_EQ(label->text, "ver:1.3.7." + std::to_string(patch)) << "set as soon as the start began";
+    EXPECT_FALSE(GameClient::Client::IsInited());
 }
 
 struct LanguageCase {
@@ -198,8 +232,9 @@ TEST_F(ModMenuTest, AfterAPassedCheckTheNextWaitsTenThousandEightHundredSecondsA
         bool resume;    // through a resume (else called directly)
         bool checks;
     };
-    const Case cases[] = {{0, false, false}, {10799, true, false}, {10799, false, false},
-                          {10800, true, true}, {5, true, false},   {10801, false, true}};
+    const Case cases[] = {{0, false, false},    {10799, true, false}, {10799, false, false},
+                          {10800, true, false}, {10801, true, true},  {5, true, false},
+                          {10801, false, true}};
     size_t expected = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.after) + (c.resume ? " on resume" : ""));
@@ -237,9 +272,11 @@ TEST_F(ModMenuTest, AFailedCheckIsLoggedAndLeavesNoResumeCheck) {
 }
 
 TEST_F(ModMenuTest, WithoutAGameCentreAddressTheGamePlaysOffline) {
-    Boot();
+    ModMenu* menu = Boot();
     ASSERT_TRUE(h.RunUntil([] { return GameClient::Client::IsInited(); }, 1));
-    EXPECT_EQ(h.log().Count("Update check unavailable"), 1);
+    EXPECT_EQ(h.log().Count("[Services] gameCentre is unavailable"), 1);
+    menu->CheckUpdateIfNeed();
+    EXPECT_EQ(h.log().Count("[Services] gameCentre is unavailable"), 1) << "logged once";
     EXPECT_EQ(h.log().ErrorCount(), 0);
     EXPECT_TRUE(Tessel::Http::HttpManager::ins()->requests().empty());
     EXPECT_EQ(ModMenu::passUpdateTime, 0);
@@ -260,7 +297,8 @@ TEST_F(ModMenuTest, APatchIsFetchedAndThePassingCheckAfterItRestartsTheGame) {
     menu->updateLabel = updating;
 
     ASSERT_TRUE(testsupport::RunUntilReal(h, [this] { return LineOf("Find patch: ") >= 0; }));
-    EXPECT_EQ(h.log().Count("Find patch: spring fixes, " + std::to_string(patch.body.size())), 1) << h.log().Dump();
+    EXPECT_EQ(h.log().Count("Find patch: spring fixes, " + std::to_string(patch.body.size())), 1)
+        << h.log().Dump();
     EXPECT_EQ(menu->hasPatch, 1);
     EXPECT_FALSE(start->activeSelf()) << "no start while the patch downloads";
     EXPECT_TRUE(updating->activeSelf());
@@ -294,7 +332,8 @@ TEST_F(ModMenuTest, APatchThatCannotBeFetchedGivesTheStartButtonBackAndOwesNoRes
     menu->startBtn = start;
     menu->updateLabel = updating;
 
-    ASSERT_TRUE(testsupport::RunUntilReal(h, [this] { return LineOf("Find patch: ") >= 0; })) << h.log().Dump();
+    ASSERT_TRUE(testsupport::RunUntilReal(h, [this] { return LineOf("Find patch: ") >= 0; }))
+        << h.log().Dump();
     ASSERT_TRUE(testsupport::RunUntilReal(h, [this] { return LineOf("Patch download failed") >= 0; }))
         << h.log().Dump();
     EXPECT_TRUE(start->activeSelf()) << "the player can start the game";

@@ -278,6 +278,33 @@ TEST_F(Progress, DamagedStoredTextsReadAsEmpty) {
     EXPECT_EQ(Reload()->TotalStar, 0);
 }
 
+TEST_F(Progress, StoredResultsThatAreNotAnObjectAreKeptAsideBeforeAResultReplacesThem) {
+    const std::string notObjects[] = {"not json", "[\"lvNum1\", 3]", "null", "7", "{\"lvNum1\": "};
+    for (const std::string& stored : notObjects) {
+        SCOPED_TRACE(stored);
+        PlayerPrefsAES::SetString("levelData", stored);
+        PlayerPrefsAES::SetString("levelData.unreadable", "");
+        h.log().Clear();
+        GameData* data = GameData::Ins() ? Reload() : Boot();
+        EXPECT_EQ(data->TotalStar, 0);
+        EXPECT_EQ(PlayerPrefsAES::GetString("levelData", ""), stored) << "loading alone writes nothing";
+        data->SaveLevelStatistics(4, 300, 2);
+        EXPECT_EQ(PlayerPrefsAES::GetString("levelData.unreadable", ""), stored);
+        EXPECT_EQ(h.log().Count("kept aside as \"levelData.unreadable\"", engine::LogLevel::Error), 1)
+            << h.log().Dump();
+        data->SaveLevelStatistics(5, 300, 1);
+        EXPECT_EQ(h.log().Count("kept aside", engine::LogLevel::Error), 1) << "kept once";
+        EXPECT_EQ(Reload()->GetLevelStar(4), 2);
+        EXPECT_EQ(GameData::Ins()->GetLevelStar(5), 1);
+    }
+    // Sound results are never kept aside.
+    h.log().Clear();
+    PlayerPrefsAES::SetString("levelData.unreadable", "");
+    Reload()->SaveLevelStatistics(6, 100, 1);
+    EXPECT_EQ(PlayerPrefsAES::GetString("levelData.unreadable", ""), "");
+    EXPECT_EQ(h.log().Count("kept aside", engine::LogLevel::Error), 0);
+}
+
 TEST_F(Progress, TheDeveloperCheatFillsThreeStarsBelowTheOpenedLevel) {
     GameData* data = Boot();
     data->SaveLevelStatistics(2, 700, 1);

@@ -172,7 +172,8 @@ def splash_scene():
     # The boot menu comes first: it chooses the language and loads the texts before any label wakes, and makes
     # the client host before the saved progress loads.
     t.add(obj("ModMenu", [comp("ModMenu", startBtn={"ref": "Canvas/StartButton"},
-                               updateLabel={"ref": "Canvas/UpdateLabel"})]))
+                               updateLabel={"ref": "Canvas/UpdateLabel"},
+                               versionLabel={"ref": "Canvas/VersionLabel"})]))
     t.add(obj("Configure", [comp("Configure")]))
     game_data = t.add(obj("GameData", [comp("GameData", commonPopup={"ref": "GameData/CommonPopup"}),
                                        comp("ActionPointManager"), comp("DailyTask"), comp("DailyRewards")]))
@@ -192,6 +193,8 @@ def splash_scene():
               transform=rect((900, 100), (0, -560))))
     t.add(obj("UpdateLabel", [text("Updating...", 56), outline(), localised("Splash_Updating")], parent=c,
               active=False, transform=rect((900, 100), (0, -560))))
+    t.add(obj("VersionLabel", [text("", 36, alignment="LowerRight")], parent=c,
+              transform=rect((600, 60), (-24, 24), anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0])))
     t.add(obj("EventSystem", [comp("EventSystem")]))
     return {"format": 1, "objects": t.objects}
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -265,12 +267,27 @@ std::string MakeFullDatabase(const fs::path& dir) {
     return ReadFile(dir / "prefs.sqlite");
 }
 
+// The bytes of a database whose prefs table has other columns.
+std::string OtherShapeDatabase(const fs::path& scratch) {
+    fs::path file = scratch / "other-shape.sqlite";
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('row1', 'x')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::string bytes = ReadFile(file);
+    fs::remove(file);
+    return bytes;
+}
+
 TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideAndTheGameGoesOnWithDefaults) {
     struct Case {
         const char* name;
         std::function<std::string(const std::string& good)> damage;
         bool damaged;
+        bool otherSavedFile = false;  // the data directory holds another saved file beside the store
     };
+    const fs::path scratch = harness.dataDir();
     const Case cases[] = {
         {"garbage", [](const std::string&) { return std::string(8192, 'Z'); }, true},
         {"text file", [](const std::string&) { return std::string("{\"lang\": \"en\"}\n"); }, true},
@@ -283,6 +300,8 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideAndTheGameGoesOnWithDefaults) {
          },
          true},
         {"empty file", [](const std::string&) { return std::string(); }, false},
+        {"empty file among saved files", [](const std::string&) { return std::string(); }, true, true},
+        {"a table of another shape", [&](const std::string&) { return OtherShapeDatabase(scratch); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,6 +310,10 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideAndTheGameGoesOnWithDefaults) {
         ASSERT_GT(good.size(), 64u * 1024);
         std::string bad = c.damage(good);
         WriteFile(dir / "prefs.sqlite", bad);
+        if (c.otherSavedFile) {
+            fs::create_directories(dir / "Update");
+            WriteFile(dir / "Update" / "Levels_!_Level_1", "a downloaded level");
+        }
         harness.log().Clear();
 
         EXPECT_EQ(PlayerPrefs::GetString("row1", "default"), "default");
@@ -328,23 +351,107 @@ TEST_F(PlayerPrefsTest, AnUnusablePathIsLoggedOnceAndGivesDefaults) {
     EXPECT_TRUE(fs::is_directory(DbFile()));
 }
 
-TEST_F(PlayerPrefsTest, ALockedDatabaseLosesOnlyTheChangesMadeWhileLocked) {
-    PlayerPrefs::SetInt("before", 1);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(DbFile().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    for (int i = 0; i < 3; ++i) PlayerPrefs::SetInt("during", i);
-    EXPECT_EQ(PlayerPrefs::GetInt("before"), 1) << "reads go on while another process writes";
-    EXPECT_EQ(harness.log().Count("PlayerPrefs", engine::LogLevel::Error), 1) << harness.log().Dump();
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+// Another program's connection holding the database: the write lock, or with `exclusive` reads too.
+class OtherProgram {
+public:
+    OtherProgram(const fs::path& file, bool exclusive) {
+        // Nobody may share the file with an exclusive holder: this game comes to it afterwards.
+        if (exclusive) PlayerPrefs::Close();
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        const char* sql = exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                      "INSERT OR REPLACE INTO prefs VALUES ('other', 1, 1)"
+                                    : "BEGIN IMMEDIATE";
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    /// Lets go without changing anything.
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    ~OtherProgram() { Release(); }
 
-    PlayerPrefs::SetInt("after", 2);
-    PlayerPrefs::Close();
-    EXPECT_EQ(PlayerPrefs::GetInt("before"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("after"), 2);
-    EXPECT_FALSE(PlayerPrefs::HasKey("during"));
-    EXPECT_TRUE(AsideFiles().empty());
+private:
+    sqlite3* db_ = nullptr;
+};
+
+struct GaveUp {
+    std::string message;
+};
+
+// What the game does while the database is busy, each with what must hold once it is free again.
+struct BusyCase {
+    const char* name;
+    bool exclusive;  // the other program blocks reads too
+    std::function<void()> call;
+    std::function<void()> check;  // after a finished call
+};
+
+std::vector<BusyCase> BusyCases() {
+    return {
+        {"set", false, [] { PlayerPrefs::SetInt("during", 7); },
+         [] { EXPECT_EQ(PlayerPrefs::GetInt("during"), 7); }},
+        {"set string", false, [] { PlayerPrefs::SetString("text", "kept"); },
+         [] { EXPECT_EQ(PlayerPrefs::GetString("text"), "kept"); }},
+        {"delete", false, [] { PlayerPrefs::DeleteKey("before"); },
+         [] { EXPECT_FALSE(PlayerPrefs::HasKey("before")); }},
+        {"open and read", true,
+         [] { EXPECT_EQ(PlayerPrefs::GetInt("before", -1), 1) << "never the default"; }, [] {}},
+    };
+}
+
+TEST_F(PlayerPrefsTest, ABusyDatabaseIsWaitedForAndNothingIsLost) {
+    for (const BusyCase& c : BusyCases()) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::SetInt("before", 1);
+        harness.log().Clear();
+        OtherProgram other(DbFile(), c.exclusive);
+        int retries = 0;
+        // The other program lets go after two more tries; the limit is far away.
+        PlayerPrefs::SetBusyPolicy({.limit = std::chrono::minutes(5),
+                                    .beforeRetry =
+                                        [&] {
+                                            if (++retries == 2) other.Release();
+                                        },
+                                    .onGiveUp = [](const std::string& m) { throw GaveUp{m}; }});
+        c.call();
+        EXPECT_EQ(retries, 2) << "the call waited for the other program";
+        PlayerPrefs::ResetBusyPolicy();
+        PlayerPrefs::Close();
+        c.check();
+        EXPECT_EQ(harness.log().ErrorCount(), 0) << harness.log().Dump();
+        EXPECT_TRUE(AsideFiles().empty());
+    }
+}
+
+TEST_F(PlayerPrefsTest, ABusyDatabasePastTheLimitStopsTheGameInsteadOfPlayingOnDefaults) {
+    for (const BusyCase& c : BusyCases()) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::SetInt("before", 1);
+        PlayerPrefs::DeleteKey("during");
+        harness.log().Clear();
+        {
+            OtherProgram other(DbFile(), c.exclusive);
+            int retries = 0;
+            PlayerPrefs::SetBusyPolicy({.limit = std::chrono::milliseconds(300),
+                                        .beforeRetry = [&] { ++retries; },
+                                        .onGiveUp = [](const std::string& m) { throw GaveUp{m}; }});
+            try {
+                c.call();
+                ADD_FAILURE() << "the call went on while the database was busy";
+            } catch (const GaveUp& gaveUp) {
+                EXPECT_NE(gaveUp.message.find("is kept busy by another program"), std::string::npos)
+                    << gaveUp.message;
+            }
+            EXPECT_GE(retries, 1) << "tried again before giving up";
+            EXPECT_TRUE(harness.log().Contains("is kept busy by another program", engine::LogLevel::Error));
+            PlayerPrefs::ResetBusyPolicy();
+        }
+        PlayerPrefs::Close();
+        EXPECT_EQ(PlayerPrefs::GetInt("before"), 1) << "nothing already saved was touched";
+        EXPECT_TRUE(AsideFiles().empty()) << "a busy database is not damage";
+    }
 }
 
 }  // namespace

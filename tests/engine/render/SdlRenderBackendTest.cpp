@@ -403,6 +403,58 @@ TEST_F(Text, RotationTurnsTheBlock) {
     EXPECT_GT(turned.maxY - turned.minY, turned.maxX - turned.minX);
 }
 
+TEST(TextSizes, ThreeHundredSizesInOneFrameDrawAsEachDoesAlone) {
+    // Tweened scales give text at many sizes, far more than the faces kept open. Each size is drawn into a
+    // cell of its own (clipped to it), in one frame; then each is drawn alone on a fresh service and back
+    // end, and the cell must come out the same.
+    FontService& fonts = FontService::Instance();
+    if (!fonts.HasFonts()) GTEST_SKIP() << "no font could be opened";
+    constexpr int kSizes = 300, kCell = 48, kColumns = 20, kRows = kSizes / kColumns;
+    constexpr int kWidth = kCell * kColumns, kHeight = kCell * kRows;
+    auto label = [&](int i) {
+        DrawText t;
+        t.text = "Hg\xe4\xb8\xad";  // Latin and Chinese: both the main face and the fallback at each size
+        t.size = static_cast<float>(17 + i);  // above the size HasFonts opens
+        t.rect = Rect{static_cast<float>(i % kColumns * kCell), static_cast<float>(i / kColumns * kCell),
+                      static_cast<float>(kCell), static_cast<float>(kCell)};
+        t.align = TextAlign::MiddleCenter;
+        t.wrap = false;
+        return t;
+    };
+    auto clipOf = [&](const DrawText& t) {
+        return ClipRect{t.rect.x, t.rect.y, t.rect.width, t.rect.height};
+    };
+    auto cellPixels = [&](const SdlRenderBackend& b, int i) {
+        std::vector<uint32_t> px;
+        for (int y = i / kColumns * kCell; y < (i / kColumns + 1) * kCell; ++y)
+            for (int x = i % kColumns * kCell; x < (i % kColumns + 1) * kCell; ++x)
+                px.push_back(b.ReadPixel(x, y));
+        return px;
+    };
+
+    // One face open before the frame and two new ones per size: a layout's second face is the one that
+    // finds the cache full.
+    fonts.Shutdown();
+    ASSERT_TRUE(fonts.HasFonts());
+    auto together = Offscreen(kWidth, kHeight);
+    RenderQueue all = Queue(kWidth, kHeight);
+    for (int i = 0; i < kSizes; ++i) all.Text(label(i), clipOf(label(i)));
+    together->Draw(all);
+    std::vector<std::vector<uint32_t>> cells;
+    for (int i = 0; i < kSizes; ++i) cells.push_back(cellPixels(*together, i));
+
+    for (int i = 0; i < kSizes; i += 13) {
+        fonts.Shutdown();
+        auto alone = Offscreen(kWidth, kHeight);
+        RenderQueue one = Queue(kWidth, kHeight);
+        one.Text(label(i), clipOf(label(i)));
+        alone->Draw(one);
+        EXPECT_GT(InkIn(*alone, 0, 0, kWidth, kHeight).count, 20) << "size " << label(i).size;
+        EXPECT_TRUE(cellPixels(*alone, i) == cells[i]) << "size " << label(i).size << " drew otherwise";
+    }
+    fonts.Shutdown();
+}
+
 // ---- screenshots ----------------------------------------------------------------------------------------
 
 TEST(SdlRenderBackend, SavesTheFrameAsPng) {

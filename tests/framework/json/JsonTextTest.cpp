@@ -179,6 +179,40 @@ TEST(JsonTextTest, TheIndentedFormUsesTabsAndLineFeeds) {
     }
 }
 
+// The compact text is printed by a walk of its own; it must stay the writer's text, byte for byte.
+TEST(JsonTextTest, TheCompactTextIsTheWritersTextAndNestedArraysKeepTheirElements) {
+    const char* texts[] = {
+        "[]",
+        "{}",
+        R"([[],[[]],{},[{}]])",
+        R"([1,[2,[3,[4,5],6],7],[],8])",
+        R"({"a":[1,2,{"b":[3,[4]],"c":[]}],"d":[[5],[6,7]],"e":9})",
+        R"({"n":null,"t":true,"f":false,"i":-2147483648,"l":9223372036854775807,"x":2.5,"y":1E+20})",
+        R"(["\u4E2D \"q\" \\ \b\f\n\r\t \u0001 \uD83D\uDE00 a/b"])",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        JToken doc = JToken::Parse(text);
+        EXPECT_EQ(doc.ToString(), text);
+        JsonWriter writer;
+        doc.Write(writer);
+        EXPECT_EQ(writer.ToString(), text);
+    }
+    // Trees built by code: a member stored under another key, doubles, non-finite values.
+    JObject shared{{"inner", 1}};
+    JObject built{{"k", shared["inner"]},
+                  {"d", JToken(1.0 / 3)},
+                  {"big", JToken(1e300)},
+                  {"nan", JToken(std::numeric_limits<double>::quiet_NaN())},
+                  {"inf", JToken(-std::numeric_limits<float>::infinity())},
+                  {"arr", JArray{1.5f, "s", false}}};
+    JsonWriter writer;
+    built.Write(writer);
+    EXPECT_EQ(built.ToString(), writer.ToString());
+    EXPECT_EQ(built.ToString(),
+              R"({"k":1,"d":0.333333333333333,"big":1E+300,"nan":null,"inf":null,"arr":[1.5,"s",false]})");
+}
+
 TEST(JsonTextTest, ScalarsPrintPlainTextAndCannotBeIndentedAlone) {
     EXPECT_EQ(JToken("x y").ToString(), "x y");
     EXPECT_EQ(JToken(true).ToString(), "True");

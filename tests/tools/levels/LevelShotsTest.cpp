@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,11 +86,21 @@ TEST(LevelShots, TenLevelsBoardsAreDrawnAndDifferent) {
         SCOPED_TRACE("level " + std::to_string(level));
         fs::path shot = dir / ("level_" + std::to_string(level) + ".png");
         fs::remove(shot);
-        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TESSEL_MATCH_BINARY) +
-                              " --headless --seed 1 --level " + std::to_string(level) + " --screenshot '" +
-                              shot.string() + "' > /dev/null 2>&1";
-        int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        // A data directory of its own for each level, never the player's: the bot plays the level once (it
+        // marks the level's tutorial as seen), then the board is drawn as a returning player sees it.
+        const fs::path data =
+            fs::temp_directory_path() / ("tessel-shots-" + std::to_string(std::random_device{}()));
+        const std::string game = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TESSEL_MATCH_BINARY) +
+                                 " --headless --data-dir '" + data.string() + "' --seed 1 --level " +
+                                 std::to_string(level);
+        const std::string commands[] = {game + " --autoplay > /dev/null 2>&1",
+                                        game + " --screenshot '" + shot.string() + "' > /dev/null 2>&1"};
+        int status = 0;
+        for (const std::string& command : commands)
+            if ((status = std::system(command.c_str())) != 0) break;
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << game;
         std::string error;
         auto picture = Load(shot, error);
         ASSERT_TRUE(picture) << error;

@@ -1,0 +1,291 @@
+#include "app/SceneRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "app/LevelRunner.h"
+#include "app/SceneScript.h"
+#include "app/Screenshot.h"
+#include "board/services/IPopup.h"
+#include "client/Client.h"
+#include "client/bridge/DesktopHost.h"
+#include "client/bridge/NativeModule.h"
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "framework/json/JToken.h"
+#include "framework/security/PlayerPrefsAES.h"
+#include "game-data/config/Configure.h"
+#include "game-data/data/Defines.h"
+#include "game-data/data/GameEnums.h"
+#include "level-flow/SceneTransition.h"
+
+namespace tessel {
+
+namespace {
+
+using Tessel::Data::Json::JArray;
+using Tessel::Data::Json::JObject;
+using Tessel::Data::Json::JToken;
+using Tessel::Security::PlayerPrefsAES;
+
+// One infinite-energy period, in seconds.
+constexpr int64_t kInfinitePeriod = 1800;
+
+std::string PathOf(engine::GameObject* go) {
+    std::string path = go->name;
+    for (engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
+template <class F>
+void Walk(engine::GameObject* go, const F& visit) {
+    visit(go);
+    engine::Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i)->gameObject(), visit);
+}
+
+/// The object a path names, active or not: names from a root joined by "/"; "*/" + tail: the first active
+/// object whose path ends so.
+engine::GameObject* Resolve(engine::World& world, const std::string& path) {
+    engine::GameObject* found = nullptr;
+    if (path.rfind("*/", 0) == 0) {
+        const std::string tail = path.substr(2);
+        for (engine::GameObject* root : world.Roots()) {
+            if (root->IsDestroying()) continue;
+            Walk(root, [&](engine::GameObject* go) {
+                if (found || !go->activeInHierarchy()) return;
+                const std::string full = PathOf(go);
+                if (full == tail ||
+                    (full.size() > tail.size() &&
+                     full.compare(full.size() - tail.size() - 1, std::string::npos, "/" + tail) == 0))
+                    found = go;
+            });
+            if (found) break;
+        }
+        return found;
+    }
+    for (engine::GameObject* root : world.Roots()) {
+        if (root->IsDestroying()) continue;
+        Walk(root, [&](engine::GameObject* go) {
+            if (!found && PathOf(go) == path) found = go;
+        });
+        if (found) break;
+    }
+    return found;
+}
+
+bool IsWithin(engine::GameObject* go, engine::GameObject* ancestor) {
+    for (engine::Transform* t = go->transform(); t; t = t->parent())
+        if (t->gameObject() == ancestor) return true;
+    return false;
+}
+
+engine::Vector2 ScreenCentre(engine::GameObject* go) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform())) {
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>();
+        if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+        if (!canvas || canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay)
+            return {centre.x, centre.y};
+        engine::Camera* camera = engine::Camera::main();
+        engine::Vector3 screen = camera ? camera->WorldToScreenPoint(centre) : centre;
+        return {screen.x, screen.y};
+    }
+    engine::Camera* camera = engine::Camera::main();
+    engine::Vector3 world = go->transform()->position();
+    engine::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+    return {screen.x, screen.y};
+}
+
+void StepFrames(engine::World& world, int frames) {
+    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) world.Step();
+}
+
+int FramesFor(engine::World& world, double seconds) {
+    return static_cast<int>(std::ceil(seconds / world.clocks().settings().frameStep - 1e-9));
+}
+
+JObject Saved() {
+    JObject items;
+    int coins = 0;
+    for (int i = 0; i < kRewardTypeCount; ++i) {
+        const std::string name = RewardTypeName(static_cast<RewardType>(i));
+        const int amount = PlayerPrefsAES::GetInt(name, 0);
+        items.Add(name, amount);
+        if (static_cast<RewardType>(i) == RewardType::PlayCoin) coins = amount;
+    }
+    int totalStar = 0;
+    JObject levels = JObject::OptParse(PlayerPrefsAES::GetString(Configure::level_data, "{}"));
+    for (const std::string& key : levels.Keys()) {
+        JToken result = levels[key];
+        if (result.IsObject()) totalStar += result[Configure::level_star].OptInt(0);
+    }
+    const int64_t infiniteStart = PlayerPrefsAES::GetLong("LastUseInfiniteAP", 0);
+    const int64_t overlay = PlayerPrefsAES::GetInt(Configure::OVERLAY_TIME, 0);
+    const JArray mails =
+        JArray::OptParse(engine::PlayerPrefs::GetString(GameClient::Defines::MailCache, "[]"));
+    return JObject{
+        {"coins", coins},
+        {"items", items},
+        {"actionPoints", PlayerPrefsAES::GetInt("CurrentActionPoint", 0)},
+        {"infiniteUntil", infiniteStart ? infiniteStart + (overlay + 1) * kInfinitePeriod : int64_t{0}},
+        {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
+        {"totalStar", totalStar},
+        {"vip", false},
+        {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
+        {"mails", mails == nullptr ? 0 : mails.Count()},
+        {"lang", PlayerPrefsAES::GetString("lang", "")},
+        {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")}};
+}
+
+}  // namespace
+
+bool SceneRunner::Wanted(const AppOptions& options) {
+    return options.headless && !options.script.empty() && !LevelRunner::Wanted(options);
+}
+
+bool SceneRunner::Settle(engine::World& world) {
+    const int limit = FramesFor(world, kLimit);
+    for (int i = 0; i < limit; ++i) {
+        if (engine::Application::quitRequested()) return true;
+        if (!SceneTransition::isLoading && !world.IsSceneLoadPending()) return true;
+        world.Step();
+    }
+    return !SceneTransition::isLoading && !world.IsSceneLoadPending();
+}
+
+int SceneRunner::Click(engine::World& world, const SceneLine& line) {
+    const std::string& path = line.argument;
+    engine::GameObject* target = Resolve(world, path);
+    auto refuse = [&](const char* why) {
+        std::fprintf(stderr, "tessel-match: line %d: %s: %s\n", line.number, path.c_str(), why);
+        return 2;
+    };
+    if (!target) return refuse("no such object");
+    if (!target->activeInHierarchy()) return refuse("hidden");
+    const engine::Vector2 at = ScreenCentre(target);
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return refuse("no event system to press it");
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(at, hits);
+    if (hits.empty() || !hits.front().gameObject.Get() || !IsWithin(hits.front().gameObject.Get(), target))
+        return refuse(hits.empty() ? "nothing to press at its centre" : "covered");
+    engine::InputDevice::MouseMove(at);
+    engine::InputDevice::MouseButton(0, true);
+    world.Step();
+    engine::InputDevice::MouseButton(0, false);
+    world.Step();
+    return 0;
+}
+
+int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
+    using Kind = SceneLine::Kind;
+    auto& clocks = world.clocks();
+    switch (line.kind) {
+        case Kind::Click:
+            return Click(world, line);
+        case Kind::Wait:
+            StepFrames(world, FramesFor(world, line.seconds));
+            return 0;
+        case Kind::Clock:
+            clocks.SetUnixMilliseconds(clocks.UnixMilliseconds() + static_cast<int64_t>(line.seconds) * 1000);
+            return 0;
+        case Kind::Pause:
+            world.SendApplicationPause(true);
+            clocks.SetUnixMilliseconds(clocks.UnixMilliseconds() + static_cast<int64_t>(line.seconds) * 1000);
+            world.SendApplicationPause(false);
+            world.Step();
+            return 0;
+        case Kind::Key:
+            engine::InputDevice::KeyDown(static_cast<engine::KeyCode>(line.keyCode));
+            world.Step();
+            engine::InputDevice::KeyUp(static_cast<engine::KeyCode>(line.keyCode));
+            world.Step();
+            return 0;
+        case Kind::Shot: {
+            std::string error;
+            if (SaveScreenshotPng(line.argument, &error)) return 0;
+            std::fprintf(stderr, "tessel-match: line %d: the screenshot was not saved: %s\n", line.number,
+                         error.c_str());
+            return 1;
+        }
+        case Kind::Gui:
+            std::fprintf(stderr, "tessel-match: line %d: no GUI button shows \"%s\"\n", line.number,
+                         line.argument.c_str());
+            return 2;
+    }
+    return 0;
+}
+
+int SceneRunner::Run(engine::World& world) {
+    std::ifstream in(options_.script);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot be read\n", options_.script.c_str());
+        return 2;
+    }
+    SceneScript script = SceneScript::Parse(in);
+    if (!script.ok()) {
+        std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), script.error.c_str());
+        return 2;
+    }
+    const int bootLimit = FramesFor(world, kLimit);
+    for (int i = 0; i < bootLimit && !GameClient::Client::IsInited(); ++i) world.Step();
+    if (!GameClient::Client::IsInited()) {
+        std::fprintf(stderr, "tessel-match: the client host was not ready within %g game seconds\n", kLimit);
+        return 1;
+    }
+    if (auto* host = dynamic_cast<GameClient::DesktopHost*>(&GameClient::NativeModule::Host()))
+        hostCallsShown_ = host->record.size();
+
+    int step = 0;
+    for (const SceneLine& line : script.lines) {
+        ++step;
+        if (int status = RunLine(world, line)) return status;
+        if (!Settle(world)) {
+            std::fprintf(stderr, "tessel-match: line %d did not settle within %g game seconds: %s\n",
+                         line.number, kLimit, line.text.c_str());
+            return 1;
+        }
+        if (options_.dumpState) std::printf("%s\n", DumpState(step, line.text).c_str());
+        if (engine::Application::quitRequested()) break;  // the game quit: later lines do not run
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+std::string SceneRunner::DumpState(int step, const std::string& line) {
+    engine::World& world = engine::World::Current();
+    JArray popups;
+    for (engine::GameObject* root : world.Roots()) {
+        if (root->IsDestroying() || !root->activeInHierarchy()) continue;
+        Walk(root, [&](engine::GameObject* go) {
+            if (go->activeInHierarchy() && go->GetComponent<IPopup>()) popups.Add(PathOf(go));
+        });
+    }
+    JToken focus(static_cast<const char*>(nullptr));
+    if (engine::EventSystem* events = engine::EventSystem::current())
+        if (engine::GameObject* selected = events->currentSelectedGameObject())
+            focus = JToken(PathOf(selected));
+    JArray host;
+    if (auto* desktop = dynamic_cast<GameClient::DesktopHost*>(&GameClient::NativeModule::Host())) {
+        for (size_t i = hostCallsShown_; i < desktop->record.size(); ++i)
+            host.Add(GameClient::DesktopHost::ToJson(desktop->record[i]));
+        hostCallsShown_ = desktop->record.size();
+    }
+    JObject state{{"step", step},     {"line", line},   {"scene", world.activeScene().name},
+                  {"popups", popups}, {"focus", focus}, {"host", host},
+                  {"saved", Saved()}};
+    return state.ToString();
+}
+
+}  // namespace tessel

@@ -1,0 +1,97 @@
+#include "app/SceneScript.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace tessel {
+
+namespace {
+
+constexpr double kLongestWait = 600;
+constexpr double kLongestJump = 100.0 * 366 * 86400;  // a hundred years of clock either way
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+// A number that is the whole word (no trailing text, no "nan" or "inf").
+std::optional<double> Number(const std::string& word) {
+    if (word.empty() || word.size() > 24) return std::nullopt;
+    char* end = nullptr;
+    double value = std::strtod(word.c_str(), &end);
+    if (end != word.c_str() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<int> SceneScript::KeyCode(const std::string& name) {
+    // The focus keys as the remote control and the keyboard give them.
+    static const std::pair<const char*, int> keys[] = {{"up", 273},   {"down", 274}, {"right", 275},
+                                                       {"left", 276}, {"ok", 13},    {"back", 27},
+                                                       {"menu", 319}, {"home", 278}};
+    for (const auto& [key, code] : keys)
+        if (name == key) return code;
+    return std::nullopt;
+}
+
+SceneScript SceneScript::Parse(std::istream& in) {
+    SceneScript script;
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        const std::string text = Trim(raw);
+        if (text.empty() || text[0] == '#') continue;
+        const size_t gap = text.find_first_of(" \t");
+        const std::string command = text.substr(0, gap);
+        const std::string rest = gap == std::string::npos ? std::string() : Trim(text.substr(gap));
+        SceneLine line;
+        line.number = number;
+        line.text = text;
+        line.argument = rest;
+        auto fail = [&](const std::string& why) {
+            script.errorLine = number;
+            script.error = "line " + std::to_string(number) + ": " + why + ": " + text;
+            script.lines.clear();
+            return script;
+        };
+        if (command == "click" || command == "shot" || command == "gui") {
+            line.kind = command == "click"  ? SceneLine::Kind::Click
+                        : command == "shot" ? SceneLine::Kind::Shot
+                                            : SceneLine::Kind::Gui;
+            if (rest.empty())
+                return fail("expected " + std::string(command == "click"  ? "a path"
+                                                      : command == "shot" ? "a file"
+                                                                          : "a button's text"));
+        } else if (command == "wait") {
+            line.kind = SceneLine::Kind::Wait;
+            auto s = Number(rest);
+            if (!s || *s < 0 || *s > kLongestWait) return fail("expected game seconds from 0 to 600");
+            line.seconds = *s;
+        } else if (command == "clock" || command == "pause") {
+            line.kind = command == "clock" ? SceneLine::Kind::Clock : SceneLine::Kind::Pause;
+            auto s = Number(rest);
+            const double lowest = line.kind == SceneLine::Kind::Clock ? -kLongestJump : 0;
+            if (!s || *s != std::floor(*s) || *s < lowest || *s > kLongestJump)
+                return fail(line.kind == SceneLine::Kind::Clock ? "expected whole seconds"
+                                                                : "expected whole seconds from 0");
+            line.seconds = *s;
+        } else if (command == "key") {
+            line.kind = SceneLine::Kind::Key;
+            auto code = KeyCode(rest);
+            if (!code) return fail("expected up, down, left, right, ok, back, menu or home");
+            line.keyCode = *code;
+        } else {
+            return fail("unknown command");
+        }
+        script.lines.push_back(std::move(line));
+    }
+    return script;
+}
+
+}  // namespace tessel

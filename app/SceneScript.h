@@ -1,0 +1,42 @@
+#pragma once
+// The script of a headless scene run (--script FILE without a level): one command a line, blank lines and
+// lines starting with "#" skipped. Each line then runs until no scene change is under way.
+//
+//   click PATH   press and release at the centre of the object at PATH (names from a root joined by "/",
+//                the rest of the line); "*/" + PATH finds the first active object whose path ends so
+//   wait S       let the game run S game seconds (0 to 600)
+//   clock S      the Unix and local clocks jump S seconds (whole, either way)
+//   pause S      the game is paused, the clocks jump S seconds (whole, 0 or more), the game resumes
+//   key NAME     press and release a focus key: up, down, left, right, ok, back, menu or home
+//   shot FILE    save a PNG screenshot of the current frame
+//   gui TEXT     press the immediate-mode GUI button showing TEXT
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessel {
+
+struct SceneLine {
+    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui };
+    int number = 0;    // line number in the file, from 1
+    std::string text;  // the line as written, without surrounding blanks
+    Kind kind = Kind::Wait;
+    std::string argument;  // the path, file or text
+    double seconds = 0;
+    int keyCode = 0;
+};
+
+struct SceneScript {
+    std::vector<SceneLine> lines;
+    int errorLine = 0;  // the first bad line, 0 when every line is sound
+    std::string error;  // "line N: ..." for that line
+
+    bool ok() const { return error.empty(); }
+    static SceneScript Parse(std::istream& in);
+    /// The key code of a focus key's name; none for another name.
+    static std::optional<int> KeyCode(const std::string& name);
+};
+
+}  // namespace tessel

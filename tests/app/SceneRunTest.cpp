@@ -1,0 +1,117 @@
+// Headless scene runs from a script: the splash boots, "click Canvas/StartButton" reaches the map, a
+// screenshot of it is kept in the build tree and is no blank picture; every line kind, the JSON lines of
+// --dump-state with the host's calls and the saved progress, equal inputs giving equal output, --now, and
+// every error with its exit status.
+
+#include <fstream>
+#include <set>
+
+#include "engine/assets/Texture2D.h"
+#include "framework/json/JToken.h"
+#include "tests/app/BinaryRun.h"
+
+namespace apptest {
+namespace {
+
+using Tessel::Data::Json::JObject;
+
+class SceneRun : public BinaryRunTest {
+protected:
+    Outcome Run(const std::string& script, const std::string& extra = "") {
+        std::ofstream(dir / "script.txt") << script;
+        return Exec("", "--headless --data-dir " + DataDir() + " --script " +
+                            Quote((dir / "script.txt").string()) + " --dump-state " + extra);
+    }
+    static std::vector<JObject> States(const Outcome& r) {
+        std::vector<JObject> out;
+        for (const std::string& line : Lines(r.out))
+            if (!line.empty() && line[0] == '{') out.push_back(JObject::Parse(line));
+        return out;
+    }
+};
+
+TEST_F(SceneRun, TheSplashStartsTheMapAndItsScreenshotIsDrawn) {
+    fs::create_directories(TESSEL_SHOTS_DIR);
+    const fs::path shot = fs::path(TESSEL_SHOTS_DIR) / "map.png";
+    fs::remove(shot);
+    Outcome r = Run("wait 0.5\nclick Canvas/StartButton\nwait 1\nshot " + shot.string() + "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<JObject> states = States(r);
+    ASSERT_EQ(states.size(), 4u) << r.out;
+    EXPECT_EQ(states[0]["scene"].OptString(), "Splash");
+    EXPECT_EQ(states[1]["scene"].OptString(), "Map");
+    EXPECT_EQ(states[1]["line"].OptString(), "click Canvas/StartButton");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(states[static_cast<size_t>(i)]["step"].OptInt(0), i + 1);
+    EXPECT_EQ(states[0]["saved"]["openedLv"].OptInt(0), 1);
+    EXPECT_FALSE(states[0]["saved"]["udid"].OptString().empty()) << "the device id was stored at the boot";
+    EXPECT_TRUE(states[0]["focus"].IsNull());
+
+    std::ifstream in(shot, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string error;
+    auto picture = engine::Texture2D::Decode(bytes, "png", &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->width, 1080);
+    EXPECT_EQ(picture->height, 1920);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < picture->rgba.size(); i += 4 * 7)
+        colours.insert(uint32_t{picture->rgba[i]} | uint32_t{picture->rgba[i + 1]} << 8 |
+                       uint32_t{picture->rgba[i + 2]} << 16);
+    EXPECT_GT(colours.size(), 100u) << "the map is drawn, not one flat colour";
+}
+
+TEST_F(SceneRun, EqualInputsGiveEqualOutputAndNowSetsTheClock) {
+    const std::string script = "wait 0.2\nclock 3600\npause 60\nkey down\nkey ok\nclick Canvas/StartButton\n";
+    Outcome a = Run(script, "--now 1780000000 --seed 7");
+    Outcome b = Run(script, "--now 1780000000 --seed 7");
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    ASSERT_EQ(States(a).size(), 6u);
+    EXPECT_EQ(States(a)[5]["scene"].OptString(), "Map");
+}
+
+TEST_F(SceneRun, TheHostsCallsOfEachLineAreShownOnce) {
+    Outcome r = Run("click Canvas/StartButton\nwait 0.1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<JObject> states = States(r);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_NE(states[0]["host"].ToString().find("hideBannerAds"), std::string::npos) << states[0].ToString();
+    EXPECT_EQ(states[1]["host"].ToString(), "[]") << "shown with the line that made them only";
+}
+
+TEST_F(SceneRun, BadLinesAndClicksExitTwoNamingThem) {
+    struct Row {
+        const char* script;
+        int status;
+        const char* message;
+    } rows[] = {
+        {"wait 1\nfly away\n", 2, "line 2: unknown command: fly away"},
+        {"wait -1\n", 2, "line 1: expected game seconds from 0 to 600"},
+        {"wait 601\n", 2, "line 1: expected game seconds from 0 to 600"},
+        {"clock 1.5\n", 2, "line 1: expected whole seconds"},
+        {"pause -5\n", 2, "line 1: expected whole seconds from 0"},
+        {"key space\n", 2, "line 1: expected up, down, left, right, ok, back, menu or home"},
+        {"click\n", 2, "line 1: expected a path"},
+        {"shot\n", 2, "line 1: expected a file"},
+        {"click Canvas/Nowhere\n", 2, "line 1: Canvas/Nowhere: no such object"},
+        {"click Canvas/UpdateLabel\n", 2, "line 1: Canvas/UpdateLabel: hidden"},
+        {"click Canvas/StartButton/TapToStart\n", 2, "line 1: Canvas/StartButton/TapToStart: covered"},
+        {"click */Logo\n", 2, "line 1: */Logo: covered"},
+        {"gui Start\n", 2, "line 1: no GUI button shows \"Start\""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.script);
+        Outcome o = Run(r.script);
+        EXPECT_EQ(o.status, r.status);
+        EXPECT_NE(o.err.find(r.message), std::string::npos) << o.err;
+    }
+}
+
+TEST_F(SceneRun, ASuffixPathFindsTheFirstActiveObjectEndingSo) {
+    Outcome r = Run("click */StartButton\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(States(r).at(0)["scene"].OptString(), "Map");
+}
+
+}  // namespace
+}  // namespace apptest
