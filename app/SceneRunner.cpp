@@ -22,6 +22,7 @@
 #include "engine/render/WindowHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "framework/json/JToken.h"
@@ -252,10 +253,16 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
                          error.c_str());
             return 1;
         }
-        case Kind::Gui:
+        case Kind::Gui: {
+            // Pressed in the next GUI pass, as a click would; a button no component draws cannot be.
+            auto shown = std::make_shared<bool>(false);
+            engine::GUI::PressButton(line.argument, [shown](bool s) { *shown = s; });
+            world.Step();
+            if (*shown) return 0;
             std::fprintf(stderr, "tessel-match: line %d: no GUI button shows \"%s\"\n", line.number,
                          line.argument.c_str());
             return 2;
+        }
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "framework/json/JArray.h"
 #include "ui/page-stack/UIStack.h"
+#include "ui/widgets/SimpleScroller.h"
 
 namespace TesselUI {
 
@@ -45,6 +46,15 @@ JObject UIStateDump() {
         for (UIStack* stack : root->GetComponentsInChildren<UIStack>(false))
             stacks.Add(ObjectPath(*stack->gameObject()), StackPages(*stack));
     JObject grids;
+    for (engine::GameObject* root : engine::World::Current().Roots())
+        for (SimpleScroller* grid : root->GetComponentsInChildren<SimpleScroller>(false)) {
+            JArray cells;
+            for (const auto& cell : grid->visibleCells()) cells.Add(cell->ItemIndex);
+            JObject entry;
+            entry.Add("items", grid->GetItemsCount());
+            entry.Add("cells", cells);
+            grids.Add(ObjectPath(*grid->gameObject()), entry);
+        }
     JObject dump;
     dump.Add("stacks", stacks);
     dump.Add("grids", grids);
