@@ -21,11 +21,13 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataDirectoryLock.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/FontTextMeasurer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/WindowHost.h"
+#include "game-data/level/LevelLoader.h"
 
 #ifndef TESSEL_ASSETS_DIR
 #define TESSEL_ASSETS_DIR "assets"
@@ -35,6 +37,7 @@ namespace tessel {
 
 namespace {
 constexpr const char* kSplashScene = "Splash";
+constexpr const char* kPlayScene = "Play";
 
 std::string AssetsDir() {
     if (const char* env = std::getenv("TESSEL_ASSETS"); env && *env) return env;
@@ -96,6 +99,13 @@ bool GameApp::Prepare() {
     engine::Random::Logic().Seed(seed);
     engine::Random::Hint().Seed(seed + 1);
     engine::Random::Look().Seed(seed + 2);
+    if (options_.headless) {
+        // Ids drawn at random (the device id) come from a stream of their own, seeded by --seed (default 1),
+        // so a headless run is a function of its inputs.
+        static engine::Random ids;
+        ids.Seed(options_.seed.value_or(1));
+        engine::Device::SetIdSource([] { return ids.NextUInt(); });
+    }
 
     engine::Clocks::Settings clocks;
     clocks.virtualTime = options_.headless;  // headless runs step a fixed virtual clock: replays are exact
@@ -131,6 +141,14 @@ int GameApp::StartScene() {
     }
     if (scene == kSplashScene) return 0;
     world_->Step();  // the boot menu, the game data and the managers start on the splash's first frame
+    if (scene == kPlayScene) {
+        // The board plays the loaded level: the one the progress has opened, as the map's button would.
+        LevelLoader* loader = LevelLoader::instance();
+        if (!loader || !loader->LoadLevel(false)) {
+            std::fprintf(stderr, "tessel-match: level %d cannot be loaded\n", loader ? loader->level : 0);
+            return 1;
+        }
+    }
     if (!world_->LoadSceneNow(scene)) {
         std::fprintf(stderr, "tessel-match: the %s scene cannot be loaded\n", scene.c_str());
         return 1;
@@ -145,6 +163,7 @@ int GameApp::StartGame() {
 int GameApp::RunHeadless() {
     if (AutoPlayer::Wanted(options_)) {
         int status = AutoPlayer(options_).Run(*world_);
+        if (status == 0) status = SaveScreenshot();  // the last run as it ended
         world_->Quit();
         return status;
     }
@@ -159,7 +178,7 @@ int GameApp::RunHeadless() {
         return status;
     }
     if (SceneRunner::Wanted(options_)) {
-        int status = SceneRunner(options_).Run(*world_);
+        int status = SceneRunner(options_, SceneRunner::Headless(*world_)).Run(*world_);
         world_->Quit();
         return status;
     }
@@ -189,9 +208,12 @@ int GameApp::RunWindowed() {
     engine::Renderer::SetBackend(host->backend());
     engine::Renderer::Attach();
     int status = StartGame();
+    // A scene script's lines reach the game as SDL events through the window's pump, on the real clock.
+    const bool scripted = status == 0 && SceneRunner::Wanted(options_);
+    if (scripted) status = SceneRunner(options_, SceneRunner::Windowed(*world_, *host)).Run(*world_);
 
     // Frames on the real clock, paced by vsync where the display has it and by the host otherwise.
-    for (int i = 0; status == 0 && (options_.frames < 0 || i < options_.frames); ++i) {
+    for (int i = 0; !scripted && status == 0 && (options_.frames < 0 || i < options_.frames); ++i) {
         host->PumpEvents();
         if (engine::Application::quitRequested()) break;
         if (taps_) taps_->BeforeFrame();

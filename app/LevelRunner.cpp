@@ -2,8 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "app/AutoPlayer.h"
@@ -13,8 +12,10 @@
 #include "board/Item.h"
 #include "board/Node.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/world/Camera.h"
 #include "framework/localisation/Localization.h"
 #include "game-data/GameDataBoot.h"
@@ -51,13 +52,22 @@ int Stars(const LevelLoader& level, int score) {
     return 0;
 }
 
-engine::Vector2 ScreenPoint(Board* board, int row, int column, float dRow = 0, float dColumn = 0) {
+engine::Vector2 ScreenPoint(Board& board, int row, int column, float dRow = 0, float dColumn = 0) {
     engine::Vector3 local =
-        board->NodeLocalPosition(row, column) + engine::Vector3(dColumn * 0.96f, -dRow * 0.96f, 0);
-    engine::Vector3 world = board->transform()->TransformPoint(local);
+        board.NodeLocalPosition(row, column) + engine::Vector3(dColumn * 0.96f, -dRow * 0.96f, 0);
+    engine::Vector3 world = board.transform()->TransformPoint(local);
     engine::Camera* camera = engine::Camera::main();
     engine::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
     return {screen.x, screen.y};
+}
+
+/// Moves the pointer over a cell of the board on the screen now. The board is looked up afresh on every
+/// call: a press on an end popup loads another scene, and the board goes with it. False when it is gone.
+bool PointAt(int row, int column, float dRow = 0, float dColumn = 0) {
+    Board* board = Board::Ins();
+    if (!board) return false;
+    engine::InputDevice::MouseMove(ScreenPoint(*board, row, column, dRow, dColumn));
+    return true;
 }
 
 void StepFrames(engine::World& world, int frames) {
@@ -74,17 +84,19 @@ bool LevelRunner::LoadLevel(const AppOptions& options) {
         std::fprintf(stderr, "tessel-match: level %d cannot be loaded\n", loader->level);
         return false;
     }
-    std::ifstream in(options.levelFile, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot be read\n", options.levelFile.c_str());
+    std::string why;
+    std::optional<std::string> text = engine::Files::ReadInputFile(options.levelFile, &why);
+    if (!text) {
+        std::fprintf(stderr, "%s: cannot be read: %s\n", engine::Log::Printable(options.levelFile).c_str(),
+                     why.c_str());
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), {});
     std::vector<LevelProblem> problems;
-    if (loader->LoadLevelFromText(text, &problems)) return true;
+    if (loader->LoadLevelFromText(*text, &problems)) return true;
     // The level checker's messages: the reader that the checker runs found these.
     for (const LevelProblem& p : problems)
-        std::fprintf(stderr, "%s: %s%s\n", options.levelFile.c_str(), p.ToString().c_str(),
+        std::fprintf(stderr, "%s: %s%s\n", engine::Log::Printable(options.levelFile).c_str(),
+                     engine::Log::Printable(p.ToString()).c_str(),
                      p.fatal ? "" : " (the game still loads it)");
     return false;
 }
@@ -122,11 +134,13 @@ int LevelRunner::Start(engine::World& world) {
 int LevelRunner::Run(engine::World& world) {
     LevelScript script;
     if (!options_.script.empty()) {
-        std::ifstream in(options_.script);
-        if (!in) {
-            std::fprintf(stderr, "%s: cannot be read\n", options_.script.c_str());
+        std::string why;
+        std::optional<std::string> text = engine::Files::ReadInputFile(options_.script, &why);
+        if (!text) {
+            std::fprintf(stderr, "%s: cannot be read: %s\n", options_.script.c_str(), why.c_str());
             return 2;
         }
+        std::istringstream in(*text);
         script = LevelScript::Parse(in);
         if (!script.ok()) {
             std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), script.error.c_str());
@@ -135,30 +149,36 @@ int LevelRunner::Run(engine::World& world) {
     }
 
     if (int status = Start(world)) return status;
-    Settle(world, false);
+    // With --frames and no script the run is exactly that many frames of the level; a script first waits
+    // for the board to settle.
+    if (options_.frames < 0 || !script.lines.empty()) Settle(world, false);
 
     int step = 0;
     for (const ScriptLine& line : script.lines) {
-        Board* board = Board::Ins();
         const LevelLoader* loader = LevelLoader::instance();
-        if (!board || !loader) break;
+        if (!loader) break;
+        if (line.kind != ScriptLine::Kind::Wait && !Board::Ins()) {
+            std::fprintf(stderr, "%s: line %d: the level has ended: %s\n", options_.script.c_str(),
+                         line.number, line.text.c_str());
+            return 2;
+        }
         if (line.kind != ScriptLine::Kind::Wait && line.kind != ScriptLine::Kind::Booster &&
             (line.row >= loader->row || line.column >= loader->column ||
-             !board->GetNode(line.row, line.column))) {
+             !Board::Ins()->GetNode(line.row, line.column))) {
             std::fprintf(stderr, "%s: line %d: no cell %d %d on this board: %s\n", options_.script.c_str(),
                          line.number, line.row, line.column, line.text.c_str());
             return 2;
         }
         switch (line.kind) {
             case ScriptLine::Kind::Swap: {
-                // A press on the piece, three pointer moves toward the neighbour, a release.
-                engine::InputDevice::MouseMove(ScreenPoint(board, line.row, line.column));
+                // A press on the piece, three pointer moves toward the neighbour, a release. Should the
+                // board go meanwhile, the finger lifts where it is.
+                PointAt(line.row, line.column);
                 engine::InputDevice::MouseButton(0, true);
                 world.Step();
                 for (int k = 1; k <= 3; ++k) {
                     float part = 0.8f * static_cast<float>(k) / 3;
-                    engine::InputDevice::MouseMove(
-                        ScreenPoint(board, line.row, line.column, line.dRow * part, line.dColumn * part));
+                    if (!PointAt(line.row, line.column, line.dRow * part, line.dColumn * part)) break;
                     world.Step();
                 }
                 engine::InputDevice::MouseButton(0, false);
@@ -166,7 +186,7 @@ int LevelRunner::Run(engine::World& world) {
                 break;
             }
             case ScriptLine::Kind::Tap:
-                engine::InputDevice::MouseMove(ScreenPoint(board, line.row, line.column));
+                PointAt(line.row, line.column);
                 engine::InputDevice::MouseButton(0, true);
                 world.Step();
                 engine::InputDevice::MouseButton(0, false);
@@ -191,6 +211,8 @@ int LevelRunner::Run(engine::World& world) {
             std::fflush(stdout);
         }
     }
+    // --frames K: the run goes on K frames after the level began and its script played.
+    if (options_.frames >= 0) StepFrames(world, options_.frames);
     return 0;
 }
 

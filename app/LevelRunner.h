@@ -1,8 +1,10 @@
 #pragma once
 // A level played headless from the command line: --level N (the shipped level) or --level-file PATH (one
 // level in the level format), driven by --script FILE through the real input path, with --dump-state
-// printing the board as one JSON line after each script line. Exit status 0, or 2 for a bad script line or
-// a level that does not load (with the level checker's messages).
+// printing the board as one JSON line after each script line. With --frames K the run goes on K frames
+// after the script (without a script: K frames from the level's start). Exit status 0, or 2 for a bad
+// script line, a board line (swap, tap, booster) after the level has ended and its scene is gone, or a level
+// that does not load (with the level checker's messages).
 
 #include <string>
 

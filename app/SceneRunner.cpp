@@ -7,14 +7,17 @@
 #include "app/LevelRunner.h"
 #include "app/SceneScript.h"
 #include "app/Screenshot.h"
+#include "app/WindowInput.h"
 #include "board/services/IPopup.h"
 #include "client/Client.h"
+#include "client/ModMenu.h"
 #include "client/bridge/DesktopHost.h"
 #include "client/bridge/NativeModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/WindowHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +28,7 @@
 #include "game-data/data/Defines.h"
 #include "game-data/data/GameEnums.h"
 #include "level-flow/SceneTransition.h"
+#include "ui/UIStateDump.h"
 
 namespace tessel {
 
@@ -107,10 +111,6 @@ engine::Vector2 ScreenCentre(engine::GameObject* go) {
     return {screen.x, screen.y};
 }
 
-void StepFrames(engine::World& world, int frames) {
-    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) world.Step();
-}
-
 int FramesFor(engine::World& world, double seconds) {
     return static_cast<int>(std::ceil(seconds / world.clocks().settings().frameStep - 1e-9));
 }
@@ -151,7 +151,39 @@ JObject Saved() {
 }  // namespace
 
 bool SceneRunner::Wanted(const AppOptions& options) {
-    return options.headless && !options.script.empty() && !LevelRunner::Wanted(options);
+    return !options.script.empty() && !LevelRunner::Wanted(options);
+}
+
+SceneRunner::Driver SceneRunner::Headless(engine::World& world) {
+    Driver d;
+    d.frame = [&world] { world.Step(); };
+    d.pointer = [](engine::Vector2 at, bool down) {
+        engine::InputDevice::MouseMove(at);
+        engine::InputDevice::MouseButton(0, down);
+    };
+    d.key = [](int code, bool down) {
+        if (down)
+            engine::InputDevice::KeyDown(static_cast<engine::KeyCode>(code));
+        else
+            engine::InputDevice::KeyUp(static_cast<engine::KeyCode>(code));
+    };
+    return d;
+}
+
+SceneRunner::Driver SceneRunner::Windowed(engine::World& world, engine::WindowHost& host) {
+    Driver d;
+    d.frame = [&world, &host] {
+        host.PumpEvents();
+        world.Step();
+        host.WaitForNextFrame();
+    };
+    d.pointer = [&host](engine::Vector2 at, bool down) { PushPointer(host.PointerMapping(), at, down); };
+    d.key = [](int code, bool down) { PushKey(code, down); };
+    return d;
+}
+
+void SceneRunner::Frames(int count) {
+    for (int i = 0; i < count && !engine::Application::quitRequested(); ++i) driver_.frame();
 }
 
 bool SceneRunner::Settle(engine::World& world) {
@@ -159,7 +191,7 @@ bool SceneRunner::Settle(engine::World& world) {
     for (int i = 0; i < limit; ++i) {
         if (engine::Application::quitRequested()) return true;
         if (!SceneTransition::isLoading && !world.IsSceneLoadPending()) return true;
-        world.Step();
+        driver_.frame();
     }
     return !SceneTransition::isLoading && !world.IsSceneLoadPending();
 }
@@ -180,11 +212,10 @@ int SceneRunner::Click(engine::World& world, const SceneLine& line) {
     events->RaycastAll(at, hits);
     if (hits.empty() || !hits.front().gameObject.Get() || !IsWithin(hits.front().gameObject.Get(), target))
         return refuse(hits.empty() ? "nothing to press at its centre" : "covered");
-    engine::InputDevice::MouseMove(at);
-    engine::InputDevice::MouseButton(0, true);
-    world.Step();
-    engine::InputDevice::MouseButton(0, false);
-    world.Step();
+    driver_.pointer(at, true);
+    driver_.frame();
+    driver_.pointer(at, false);
+    driver_.frame();
     return 0;
 }
 
@@ -195,7 +226,7 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
         case Kind::Click:
             return Click(world, line);
         case Kind::Wait:
-            StepFrames(world, FramesFor(world, line.seconds));
+            Frames(FramesFor(world, line.seconds));
             return 0;
         case Kind::Clock:
             clocks.SetUnixMilliseconds(clocks.UnixMilliseconds() + static_cast<int64_t>(line.seconds) * 1000);
@@ -204,13 +235,13 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             world.SendApplicationPause(true);
             clocks.SetUnixMilliseconds(clocks.UnixMilliseconds() + static_cast<int64_t>(line.seconds) * 1000);
             world.SendApplicationPause(false);
-            world.Step();
+            driver_.frame();
             return 0;
         case Kind::Key:
-            engine::InputDevice::KeyDown(static_cast<engine::KeyCode>(line.keyCode));
-            world.Step();
-            engine::InputDevice::KeyUp(static_cast<engine::KeyCode>(line.keyCode));
-            world.Step();
+            driver_.key(line.keyCode, true);
+            driver_.frame();
+            driver_.key(line.keyCode, false);
+            driver_.frame();
             return 0;
         case Kind::Shot: {
             std::string error;
@@ -239,7 +270,7 @@ int SceneRunner::Run(engine::World& world) {
         return 2;
     }
     const int bootLimit = FramesFor(world, kLimit);
-    for (int i = 0; i < bootLimit && !GameClient::Client::IsInited(); ++i) world.Step();
+    for (int i = 0; i < bootLimit && !GameClient::Client::IsInited(); ++i) driver_.frame();
     if (!GameClient::Client::IsInited()) {
         std::fprintf(stderr, "tessel-match: the client host was not ready within %g game seconds\n", kLimit);
         return 1;
@@ -272,6 +303,13 @@ std::string SceneRunner::DumpState(int step, const std::string& line) {
             if (go->activeInHierarchy() && go->GetComponent<IPopup>()) popups.Add(PathOf(go));
         });
     }
+    // The boot menu's dialogs lie over every popup of the game.
+    if (GameClient::ModMenu* menu = GameClient::ModMenu::Ins())
+        for (const auto& page : menu->Pages)
+            for (const auto& group : page->Groups)
+                for (const auto& item : group->Items)
+                    if (engine::GameObject* shown = item.Instance.Get(); shown && shown->activeInHierarchy())
+                        popups.Add(PathOf(shown));
     JToken focus(static_cast<const char*>(nullptr));
     if (engine::EventSystem* events = engine::EventSystem::current())
         if (engine::GameObject* selected = events->currentSelectedGameObject())
@@ -282,9 +320,15 @@ std::string SceneRunner::DumpState(int step, const std::string& line) {
             host.Add(GameClient::DesktopHost::ToJson(desktop->record[i]));
         hostCallsShown_ = desktop->record.size();
     }
-    JObject state{{"step", step},     {"line", line},   {"scene", world.activeScene().name},
-                  {"popups", popups}, {"focus", focus}, {"host", host},
-                  {"saved", Saved()}};
+    const std::string scene = world.activeScene().name;
+    JObject state{{"step", step},   {"line", line}, {"scene", scene},  {"popups", popups},
+                  {"focus", focus}, {"host", host}, {"saved", Saved()}};
+    // The UI framework's demonstration screens show their stacks and grids too.
+    if (scene != "Splash" && scene != "Map" && scene != "Play") {
+        JObject ui = TesselUI::UIStateDump();
+        state.Add("stacks", ui["stacks"]);
+        state.Add("grids", ui["grids"]);
+    }
     return state.ToString();
 }
 

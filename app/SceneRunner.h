@@ -9,13 +9,16 @@
 // 1 when the client host is not ready within 10 game seconds or a line has not settled within 10 game
 // seconds (its number).
 
+#include <functional>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class World;
-}
+class WindowHost;
+}  // namespace engine
 
 namespace tessel {
 
@@ -26,9 +29,21 @@ public:
     /// Game seconds a boot or a line may take.
     static constexpr double kLimit = 10;
 
-    explicit SceneRunner(const AppOptions& options) : options_(options) {}
+    /// How the lines reach the game: a frame, a press or release at a screen point, a key going down or up.
+    struct Driver {
+        std::function<void()> frame;
+        std::function<void(engine::Vector2 screen, bool down)> pointer;
+        std::function<void(int keyCode, bool down)> key;
+    };
+    /// Headless: frames on the world's clock, input through the input device.
+    static Driver Headless(engine::World& world);
+    /// In a window: each frame pumps the window's events and keeps its pace; presses and keys are SDL
+    /// events that the pump delivers.
+    static Driver Windowed(engine::World& world, engine::WindowHost& host);
 
-    /// Whether these options ask for a scene script run.
+    SceneRunner(const AppOptions& options, Driver driver) : options_(options), driver_(std::move(driver)) {}
+
+    /// Whether these options ask for a scene script run (headless or in a window).
     static bool Wanted(const AppOptions& options);
 
     /// Runs the script on a world whose first scene was loaded; returns the exit status.
@@ -44,7 +59,10 @@ private:
     /// Frames until no scene change is under way; false after kLimit game seconds.
     bool Settle(engine::World& world);
 
+    void Frames(int count);
+
     AppOptions options_;
+    Driver driver_;
     size_t hostCallsShown_ = 0;
 };
 

@@ -23,10 +23,6 @@ using Tessel::Localization::LanguageEnum;
 using Tessel::Localization::Localization;
 using Tessel::Update::UpdateManager;
 
-ModMenu* ModMenu::Ins() {
-    return ins_.Get();
-}
-
 // ---- the boot -----------------------------------------------------------------------------------------
 
 LanguageEnum ModMenu::ChooseLanguage() {
@@ -156,32 +152,33 @@ void ModMenu::ShowStartButton(bool shown) {
 // ---- lifecycle ----------------------------------------------------------------------------------------
 
 void ModMenu::Awake() {
-    if (ModMenu* other = ins_.Get(); other && other != this) {
-        // The run already booted: this copy must not make a second host.
+    if (ModMenu* other = Ins(); other && other != this) {
+        // The run already booted: this copy must not make a second host, nor take the registration.
         booted_ = true;
         engine::Destroy(gameObject());
         return;
     }
-    ins_ = engine::Ref<ModMenu>(this);
+    UIMod<ModMenu>::Awake();
     engine::DontDestroyOnLoad(gameObject());
 }
 
 void ModMenu::OnEnable() {
+    UIMod<ModMenu>::OnEnable();
     if (!booted_) Boot();
 }
 
 void ModMenu::OnApplicationPause(bool paused) {
-    if (!paused && passUpdateTime != 0 && ins_.Get() == this) CheckUpdateIfNeed();
+    if (!paused && passUpdateTime != 0 && Ins() == this) CheckUpdateIfNeed();
 }
 
 void ModMenu::OnDestroy() {
-    if (ins_.Get() != this) return;
-    ins_.Reset();
+    if (Ins() != this) return;
+    UIMod<ModMenu>::OnDestroy();
     Tessel::Localization::LocalizedDict::Ins().UnLoad();
 }
 
 void ModMenu::Describe(engine::Reflect<ModMenu>& r) {
-    r.Base<engine::Behaviour>();
+    r.Base<TesselUI::UIMod<>>();
     r.Field("hasPatch", &ModMenu::hasPatch)
         .Field("startBtn", &ModMenu::startBtn)
         .Field("updateLabel", &ModMenu::updateLabel)

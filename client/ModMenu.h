@@ -7,7 +7,9 @@
 // listener it downloads a patch it is told of and restarts the game when the check after the download
 // passes; a download that fails gives the start button back.
 //
-// One boot menu per run: a later one (the splash loaded again without a restart) destroys its own object.
+// It is the root page stack of the client (UIMod<ModMenu>): the client's own dialogs are laid over the
+// running game on it. One boot menu per run: a later one (the splash loaded again without a restart)
+// destroys its own object.
 //
 // Sections: fields, the boot, the gated check, the update listener, lifecycle.
 
@@ -19,10 +21,11 @@
 #include "engine/ui/Text.h"
 #include "framework/localisation/LanguageEnum.h"
 #include "framework/update/IUpdateListener.h"
+#include "ui/page-stack/UIMod.h"
 
 namespace GameClient {
 
-class ModMenu : public engine::Behaviour, public Tessel::Update::IUpdateListener {
+class ModMenu : public TesselUI::UIMod<ModMenu>, public Tessel::Update::IUpdateListener {
 public:
     /// Stored key of the chosen language (encrypted preference, a LanguageEnum member name).
     static constexpr const char* kLanguageKey = "lang";
@@ -43,9 +46,6 @@ public:
     engine::Ref<engine::GameObject> updateLabel;
     /// Shows the version (optional).
     engine::Ref<engine::Text> versionLabel;
-
-    /// The boot menu of the run, or null.
-    static ModMenu* Ins();
 
     // ---- the boot ----
     /// The language to boot in: the stored one when it names a language, else the device's (zh and zht
@@ -78,6 +78,7 @@ public:
     void OnError(const std::string& error) override;
 
     // ---- lifecycle ----
+    /// Registers the menu as the run's (a second one destroys its own object) and keeps it across scenes.
     void Awake() override;
     /// The boot, the first time the menu is active.
     void OnEnable() override;
@@ -93,7 +94,6 @@ private:
     void ShowStartButton(bool shown);
 
     bool booted_ = false;
-    static inline engine::Ref<ModMenu> ins_;
 };
 
 }  // namespace GameClient

@@ -1,6 +1,7 @@
 #include "client/RegisterClientTypes.h"
 
 #include "client/Client.h"
+#include "client/MenuBackBtn.h"
 #include "client/ModMenu.h"
 #include "client/services/CommonService.h"
 #include "engine/core/Reflect.h"
@@ -12,6 +13,7 @@ void RegisterClientTypes() {
     using namespace GameClient;
     engine::TypeRegistry::Register<Client>("Client");
     engine::TypeRegistry::Register<ModMenu>("ModMenu");
+    engine::TypeRegistry::Register<MenuBackBtn>("MenuBackBtn");
     // Events and analytics reach the live host; without one (before the boot, after a restart) they are
     // dropped.
     ClientEvent::SetBusResolver([]() -> ClientEvent::IBus* {

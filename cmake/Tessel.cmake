@@ -26,9 +26,13 @@ function(tessel_test target)
                ENVIRONMENT "TESSEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# Longest input the libFuzzer runs make or take: longer seeds are cut to it, so each seed must fit.
+set(TESSEL_FUZZ_MAX_LEN 4096)
+
 # tessel_fuzz(<target> SOURCES ... DEPS ... [CORPUS dir])
 # With TESSEL_LIBFUZZER (clang) a real libFuzzer binary; otherwise the same entry point driven by a small
-# deterministic mutator, so the "fuzz-smoke" label runs in every build.
+# deterministic mutator, so the "fuzz-smoke" label runs in every build. A corpus also gets a check that its
+# seeds fit the input limit (<target>_seeds).
 function(tessel_fuzz target)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
@@ -41,13 +45,17 @@ function(tessel_fuzz target)
     # committed seeds stay as they are.
     set(work_corpus ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus)
     file(MAKE_DIRECTORY ${work_corpus})
-    set(run_args -runs=20000 -max_len=4096 ${work_corpus})
+    set(run_args -runs=20000 -max_len=${TESSEL_FUZZ_MAX_LEN} ${work_corpus})
   else()
     target_link_libraries(${target} PRIVATE tessel_fuzz_driver)
     set(run_args --runs 4000)
   endif()
   if(ARG_CORPUS)
     list(APPEND run_args ${ARG_CORPUS})
+    add_test(NAME ${target}_seeds
+             COMMAND ${CMAKE_COMMAND} -DCORPUS=${ARG_CORPUS} -DMAX_LEN=${TESSEL_FUZZ_MAX_LEN}
+                     -P ${CMAKE_SOURCE_DIR}/tests/support/FuzzSeedsCheck.cmake)
+    set_tests_properties(${target}_seeds PROPERTIES LABELS unit TIMEOUT 60)
   endif()
   add_test(NAME ${target} COMMAND ${target} ${run_args} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(${target} PROPERTIES LABELS fuzz-smoke TIMEOUT 300)

@@ -174,7 +174,7 @@ std::shared_ptr<Asset> LoadAtlas(const AssetSource& s) {
 
 std::shared_ptr<Asset> LoadTexture(const AssetSource& s, const char* format) {
     std::string error;
-    auto t = Texture2D::Decode(*s.bytes, format, &error);
+    auto t = Texture2D::DecodeLazily(*s.bytes, format, &error);
     if (!t) s.Error(error);
     return t;
 }

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -99,78 +101,231 @@ void SvgSize(const std::vector<uint8_t>& b, double* w, double* h) {
     if (!SvgLength(tag, "height", h)) *h = vh;
 }
 
+// The size the rasteriser gives an SVG, read without rasterising: only when the root element states both
+// sides as plain pixel numbers, or states neither and has a view box; false for anything else (units,
+// percentages, a size from the drawing's bounds), which is then rasterised to learn it.
+bool SvgPixelSize(const std::vector<uint8_t>& b, int* w, int* h) {
+    std::string_view text(reinterpret_cast<const char*>(b.data()), b.size());
+    size_t start = text.find("<svg");
+    if (start == std::string_view::npos) return false;
+    size_t close = text.find('>', start);
+    if (close == std::string_view::npos) return false;
+    std::string_view tag = text.substr(start, close - start);
+    auto attribute = [&](std::string_view name, std::string* value) {
+        for (size_t at = tag.find(name); at != std::string_view::npos;
+             at = tag.find(name, at + name.size())) {
+            char before = tag[at - 1];
+            if (before != ' ' && before != '\n' && before != '\t' && before != '\r') continue;
+            size_t eq = at + name.size();
+            while (eq < tag.size() && tag[eq] == ' ') ++eq;
+            if (eq >= tag.size() || tag[eq] != '=') continue;
+            size_t q = eq + 1;
+            while (q < tag.size() && tag[q] == ' ') ++q;
+            if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) return false;
+            size_t end = tag.find(tag[q], q + 1);
+            if (end == std::string_view::npos) return false;
+            *value = std::string(tag.substr(q + 1, end - q - 1));
+            return true;
+        }
+        return false;
+    };
+    // A positive length in pixels; the rasteriser holds it as a float and rounds up.
+    auto whole = [](double v, int* out) {
+        if (!(v > 0) || v > Texture2D::kMaxSide) return false;
+        *out = static_cast<int>(std::ceil(static_cast<float>(v)));
+        return true;
+    };
+    // A number alone or followed by "px".
+    auto pixels = [&](const std::string& value, int* out) {
+        char* end = nullptr;
+        double v = std::strtod(value.c_str(), &end);
+        std::string_view unit(end);
+        return end != value.c_str() && (unit.empty() || unit == "px") && whole(v, out);
+    };
+    std::string width, height, box;
+    bool hasWidth = attribute("width", &width), hasHeight = attribute("height", &height);
+    if (hasWidth || hasHeight) return hasWidth && hasHeight && pixels(width, w) && pixels(height, h);
+    if (!attribute("viewBox", &box)) return false;
+    double v[4];
+    const char* p = box.c_str();
+    for (double& x : v) {
+        while (*p == ',' || *p == ' ') ++p;
+        char* end = nullptr;
+        x = std::strtod(p, &end);
+        if (end == p) return false;
+        p = end;
+    }
+    while (*p == ' ') ++p;
+    if (*p != '\0') return false;
+    return whole(v[2], w) && whole(v[3], h);
+}
+
+struct Decoded {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// Decodes `bytes` of a checked format ("PNG" or "SVG") to RGBA8 pixels; false with `why`.
+bool DecodePixels(const std::vector<uint8_t>& bytes, const char* type, Decoded& out, std::string& why) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
+    if (!decoded) {
+        why = std::string("cannot decode: ") + IMG_GetError();
+        return false;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!surface) {
+        why = std::string("cannot convert pixels: ") + SDL_GetError();
+        return false;
+    }
+    if (surface->w <= 0 || surface->h <= 0 || surface->w > Texture2D::kMaxSide ||
+        surface->h > Texture2D::kMaxSide) {
+        why = "picture of " + std::to_string(surface->w) + "x" + std::to_string(surface->h) +
+              " pixels is refused";
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    out.width = surface->w;
+    out.height = surface->h;
+    size_t row = static_cast<size_t>(out.width) * 4;
+    out.rgba.resize(row * static_cast<size_t>(out.height));
+    SDL_LockSurface(surface);
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(out.rgba.data() + row * static_cast<size_t>(y),
+                    static_cast<const uint8_t*>(surface->pixels) +
+                        static_cast<size_t>(surface->pitch) * static_cast<size_t>(y),
+                    row);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+// The checks both decoders make before decoding: the format's type name, or null with `why`.
+const char* CheckedType(const std::vector<uint8_t>& bytes, const std::string& format, std::string& why) {
+    const char* type = nullptr;
+    if (format == "png") {
+        uint32_t w = 0, h = 0;
+        if (!PngSize(bytes, &w, &h)) {
+            why = "not a PNG file";
+            return nullptr;
+        }
+        if (w == 0 || h == 0 || w > Texture2D::kMaxSide || h > Texture2D::kMaxSide) {
+            why = "picture of " + std::to_string(w) + "x" + std::to_string(h) + " pixels is refused";
+            return nullptr;
+        }
+        type = "PNG";
+    } else if (format == "svg") {
+        double w = 0, h = 0;
+        SvgSize(bytes, &w, &h);
+        if (w > Texture2D::kMaxSide || h > Texture2D::kMaxSide) {
+            why = "picture larger than " + std::to_string(Texture2D::kMaxSide) + " pixels is refused";
+            return nullptr;
+        }
+        type = "SVG";
+    } else {
+        why = "unknown picture format '" + format + "'";
+        return nullptr;
+    }
+    if (bytes.empty()) {
+        why = "empty file";
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        why = "file too large";
+        return nullptr;
+    }
+    return type;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture2D> Texture2D::Solid(int w, int h, uint32_t rgba8) {
     auto t = std::make_shared<Texture2D>();
     t->width = w;
     t->height = h;
-    t->rgba.resize(static_cast<size_t>(w) * h * 4);
-    for (size_t i = 0; i < t->rgba.size(); i += 4) {
-        t->rgba[i] = static_cast<uint8_t>(rgba8 >> 24);
-        t->rgba[i + 1] = static_cast<uint8_t>(rgba8 >> 16);
-        t->rgba[i + 2] = static_cast<uint8_t>(rgba8 >> 8);
-        t->rgba[i + 3] = static_cast<uint8_t>(rgba8);
+    std::vector<uint8_t>& px = t->rgba_;
+    px.resize(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = static_cast<uint8_t>(rgba8 >> 24);
+        px[i + 1] = static_cast<uint8_t>(rgba8 >> 16);
+        px[i + 2] = static_cast<uint8_t>(rgba8 >> 8);
+        px[i + 3] = static_cast<uint8_t>(rgba8);
     }
     return t;
 }
 
 std::shared_ptr<Texture2D> Texture2D::Decode(const std::vector<uint8_t>& bytes, const std::string& format,
                                              std::string* error) {
-    auto fail = [&](const std::string& why) -> std::shared_ptr<Texture2D> {
+    std::string why;
+    Decoded d;
+    const char* type = CheckedType(bytes, format, why);
+    if (!type || !DecodePixels(bytes, type, d, why)) {
         if (error) *error = why;
         return nullptr;
-    };
-    const char* type = nullptr;
-    if (format == "png") {
-        uint32_t w = 0, h = 0;
-        if (!PngSize(bytes, &w, &h)) return fail("not a PNG file");
-        if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
-            return fail("picture of " + std::to_string(w) + "x" + std::to_string(h) + " pixels is refused");
-        type = "PNG";
-    } else if (format == "svg") {
-        double w = 0, h = 0;
-        SvgSize(bytes, &w, &h);
-        if (w > kMaxSide || h > kMaxSide)
-            return fail("picture larger than " + std::to_string(kMaxSide) + " pixels is refused");
-        type = "SVG";
-    } else {
-        return fail("unknown picture format '" + format + "'");
     }
-    if (bytes.empty()) return fail("empty file");
-    if (bytes.size() > static_cast<size_t>(INT32_MAX)) return fail("file too large");
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
-    if (!decoded) return fail(std::string("cannot decode: ") + IMG_GetError());
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!surface) return fail(std::string("cannot convert pixels: ") + SDL_GetError());
-    std::shared_ptr<Texture2D> t;
-    if (surface->w <= 0 || surface->h <= 0 || surface->w > kMaxSide || surface->h > kMaxSide) {
-        SDL_FreeSurface(surface);
-        return fail("picture of " + std::to_string(surface->w) + "x" + std::to_string(surface->h) +
-                    " pixels is refused");
-    }
-    t = std::make_shared<Texture2D>();
-    t->width = surface->w;
-    t->height = surface->h;
-    size_t row = static_cast<size_t>(t->width) * 4;
-    t->rgba.resize(row * static_cast<size_t>(t->height));
-    SDL_LockSurface(surface);
-    for (int y = 0; y < t->height; ++y)
-        std::memcpy(t->rgba.data() + row * static_cast<size_t>(y),
-                    static_cast<const uint8_t*>(surface->pixels) +
-                        static_cast<size_t>(surface->pitch) * static_cast<size_t>(y),
-                    row);
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
+    auto t = std::make_shared<Texture2D>();
+    t->width = d.width;
+    t->height = d.height;
+    t->rgba_ = std::move(d.rgba);
     return t;
 }
 
+std::shared_ptr<Texture2D> Texture2D::DecodeLazily(const std::vector<uint8_t>& bytes,
+                                                   const std::string& format, std::string* error) {
+    int w = 0, h = 0;
+    if (format != "svg" || !SvgPixelSize(bytes, &w, &h)) return Decode(bytes, format, error);
+    std::string why;
+    if (!CheckedType(bytes, format, why)) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    // The whole file is parsed now, drawn into one pixel, so that a broken one fails to load as before.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, 1, 1) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!probe) {
+        if (error) *error = std::string("cannot decode: ") + IMG_GetError();
+        return nullptr;
+    }
+    SDL_FreeSurface(probe);
+    auto t = std::make_shared<Texture2D>();
+    t->width = w;
+    t->height = h;
+    t->pendingSvg_ = bytes;
+    return t;
+}
+
+void Texture2D::DecodePending() const {
+    std::vector<uint8_t> bytes;
+    bytes.swap(pendingSvg_);
+    Decoded d;
+    std::string why;
+    if (!DecodePixels(bytes, "SVG", d, why)) {
+        Log::Write(LogLevel::Error, "[Assets] picture \"" + name + "\": " + why);
+    } else if (d.width != width || d.height != height) {
+        Log::Write(LogLevel::Error, "[Assets] picture \"" + name + "\" drew at " + std::to_string(d.width) +
+                                        "x" + std::to_string(d.height) + " instead of " +
+                                        std::to_string(width) + "x" + std::to_string(height));
+    } else {
+        rgba_ = std::move(d.rgba);
+    }
+}
+
+const std::vector<uint8_t>& Texture2D::Pixels() const {
+    if (!pendingSvg_.empty()) DecodePending();
+    return rgba_;
+}
+
+std::vector<uint8_t>& Texture2D::MutablePixels() {
+    if (!pendingSvg_.empty()) DecodePending();
+    return rgba_;
+}
+
 uint32_t Texture2D::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    if (x < 0 || y < 0 || x >= width || y >= height || Pixels().empty()) return 0;
     const uint8_t* p =
-        rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        Pixels().data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 

@@ -30,6 +30,22 @@ const char* Log::LevelName(LogLevel level) {
     return "?";
 }
 
+std::string Log::Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c != 0x7f) {
+            out += ch;
+            continue;
+        }
+        char buf[5];
+        std::snprintf(buf, sizeof buf, "\\x%02x", c);
+        out += buf;
+    }
+    return out;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::vector<Sink> sinks;

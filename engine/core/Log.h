@@ -31,6 +31,9 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
     static const char* LevelName(LogLevel level);
+    /// `text` with its control bytes (below 0x20, and 0x7f) written as "\xNN": a name or a value read from
+    /// a file, put in a message, can then neither end the line nor steer the terminal.
+    static std::string Printable(std::string_view text);
 };
 
 /// The game-facing log calls.

@@ -60,12 +60,17 @@ bool IsDeviceId(const std::string& s) {
            std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+std::function<uint32_t()>& IdSource() {
+    static std::function<uint32_t()> next;
+    return next;
+}
+
 std::string NewDeviceId() {
     std::random_device rd;
     static const char* hex = "0123456789abcdef";
     std::string id;
     for (size_t i = 0; i < kDeviceIdLength / 8; ++i) {
-        uint32_t v = rd();
+        uint32_t v = IdSource() ? IdSource()() : rd();
         for (int j = 0; j < 8; ++j) id += hex[(v >> (j * 4)) & 0xf];
     }
     return id;
@@ -91,6 +96,10 @@ constexpr LanguageCode kLanguages[] = {
 }  // namespace
 
 // ---- device id -----------------------------------------------------------------------------------------------
+
+void Device::SetIdSource(std::function<uint32_t()> next) {
+    IdSource() = std::move(next);
+}
 
 std::string Device::deviceUniqueIdentifier() {
     DeviceState& s = S();

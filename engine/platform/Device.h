@@ -5,6 +5,7 @@
 //
 // Headless runs and tests never start a browser: opened addresses are recorded, and the test reads them.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ public:
     /// Made once per installation (32 lower-case hex digits) and kept in the file "device-id" in the data
     /// directory; follows a change of the data directory.
     static std::string deviceUniqueIdentifier();
+    /// Where a new device id's random bits come from (a headless run's own seeded stream); null: the
+    /// system's random device.
+    static void SetIdSource(std::function<uint32_t()> next);
 
     /// From the locale (LC_ALL, else LC_MESSAGES, else LANG) unless a test set one.
     static SystemLanguage systemLanguage();

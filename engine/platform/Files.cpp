@@ -46,6 +46,34 @@ std::string_view AsView(const std::vector<uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+std::string TooLarge(uint64_t maxBytes) {
+    constexpr uint64_t kMB = uint64_t{1} << 20;
+    return "larger than " + (maxBytes % kMB == 0 ? std::to_string(maxBytes / kMB) + " MB"
+                                                 : std::to_string(maxBytes) + " bytes");
+}
+
+// Opens `path` for reading when it is a regular file of at most `maxBytes`: the descriptor, or -1 with `why`.
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; it changes nothing for a regular file.
+int OpenInputFile(const std::string& path, uint64_t maxBytes, std::string& why) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = errno == ENOENT ? "does not exist" : std::strerror(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+    } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        why = TooLarge(maxBytes);
+    } else {
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
 }  // namespace
 
 const std::string& Files::dataPath() { return Application::persistentDataPath(); }
@@ -103,6 +131,35 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
+    return out;
+}
+
+std::string Files::CheckInputFile(const std::string& path, uint64_t maxBytes) {
+    std::string why;
+    int fd = OpenInputFile(path, maxBytes, why);
+    if (fd >= 0) ::close(fd);
+    return why;
+}
+
+std::optional<std::string> Files::ReadInputFile(const std::string& path, std::string* error,
+                                                uint64_t maxBytes) {
+    std::string why;
+    int fd = OpenInputFile(path, maxBytes, why);
+    std::string out;
+    while (fd >= 0) {
+        char buf[64 * 1024];
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::strerror(errno);
+        if (n > 0 && out.size() + static_cast<size_t>(n) > maxBytes) why = TooLarge(maxBytes);
+        if (n <= 0 || !why.empty()) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    if (fd >= 0) ::close(fd);
+    if (!why.empty()) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
     return out;
 }
 

@@ -41,6 +41,17 @@ public:
     static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
     static std::optional<std::string> ReadAllText(const std::string& path);
 
+    /// Largest file that outside input (a command line, a tool's argument) may name.
+    static constexpr uint64_t kMaxInputFileBytes = uint64_t{64} << 20;
+    /// Why the file at `path` cannot serve as such input: empty when it is a regular file of at most
+    /// `maxBytes`; else "not a regular file" (a directory, a device, a FIFO), "larger than 64 MB", "does not
+    /// exist" or the system's reason. Never blocks: a FIFO without a writer is refused at once.
+    static std::string CheckInputFile(const std::string& path, uint64_t maxBytes = kMaxInputFileBytes);
+    /// The whole of a file that passes CheckInputFile, read no further than `maxBytes` (one that grew past
+    /// it is refused); nullopt with `error` set as CheckInputFile says.
+    static std::optional<std::string> ReadInputFile(const std::string& path, std::string* error,
+                                                    uint64_t maxBytes = kMaxInputFileBytes);
+
     /// Replaces the file in place (truncate and write). The directory must exist.
     static FileResult WriteAllBytes(const std::string& path, std::string_view bytes);
     static FileResult WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);

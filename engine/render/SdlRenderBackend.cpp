@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/FontService.h"
 
 // Sections: helpers, the texture cache, text, drawing a frame, creation.
@@ -119,10 +120,11 @@ struct SdlRenderBackend::Impl {
         size_t need =
             static_cast<size_t>(std::max(tex->width, 0)) * static_cast<size_t>(std::max(tex->height, 0)) * 4;
         if (tex->width <= 0 || tex->height <= 0 || tex->width > kMaxTextureSide ||
-            tex->height > kMaxTextureSide || tex->rgba.size() < need) {
+            tex->height > kMaxTextureSide || tex->Pixels().size() < need) {
             Log::Write(LogLevel::Error, "[Render] texture \"" + tex->name + "\" has no usable pixels (" +
                                             std::to_string(tex->width) + " x " + std::to_string(tex->height) +
-                                            ", " + std::to_string(tex->rgba.size()) + " bytes); not drawn");
+                                            ", " + std::to_string(tex->Pixels().size()) +
+                                            " bytes); not drawn");
             if (c.texture) SDL_DestroyTexture(c.texture);
             c.texture = nullptr;
             return nullptr;
@@ -144,9 +146,10 @@ struct SdlRenderBackend::Impl {
             c.width = tex->width;
             c.height = tex->height;
         }
-        const uint8_t* pixels = tex->rgba.data();
+        const std::vector<uint8_t>& rgba = tex->Pixels();
+        const uint8_t* pixels = rgba.data();
         if (grey) {
-            greyPixels.assign(tex->rgba.begin(), tex->rgba.begin() + static_cast<std::ptrdiff_t>(need));
+            greyPixels.assign(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(need));
             for (size_t i = 0; i + 3 < need; i += 4) {
                 int l =
                     (299 * greyPixels[i] + 587 * greyPixels[i + 1] + 114 * greyPixels[i + 2] + 500) / 1000;
@@ -484,13 +487,57 @@ bool SdlRenderBackend::offscreen() const {
     return impl_->surface != nullptr;
 }
 
+namespace {
+// The PNG goes to memory first: the picture library's own file writing does not report a failed flush or
+// close, so a full disk would pass for a saved screenshot.
+size_t AppendToBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* p = static_cast<const uint8_t*>(data);
+    bytes->insert(bytes->end(), p, p + size * count);
+    return count;
+}
+Sint64 BytesSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 BytesSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    // Only telling the end is asked of a writer that appends.
+    return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? BytesSize(rw) : -1;
+}
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+int NoClose(SDL_RWops*) {
+    return 0;
+}
+}  // namespace
+
 bool SdlRenderBackend::SavePng(const std::string& path, std::string* error) const {
     if (!impl_->surface) {
         if (error) *error = "only an offscreen back end saves screenshots";
         return false;
     }
-    if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+    std::vector<uint8_t> png;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) {
+        if (error) *error = std::string("cannot write ") + path + ": " + SDL_GetError();
+        return false;
+    }
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &png;
+    sink->size = BytesSize;
+    sink->seek = BytesSeek;
+    sink->read = NoRead;
+    sink->write = AppendToBytes;
+    sink->close = NoClose;
+    int encoded = IMG_SavePNG_RW(impl_->surface, sink, 0);
+    SDL_FreeRW(sink);
+    if (encoded != 0) {
         if (error) *error = std::string("cannot write ") + path + ": " + IMG_GetError();
+        return false;
+    }
+    FileResult written = Files::WriteAllBytes(path, png);
+    if (!written) {
+        if (error) *error = written.error;
         return false;
     }
     return true;

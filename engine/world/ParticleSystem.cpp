@@ -214,7 +214,7 @@ std::shared_ptr<Texture2D> ParticleSystem::DefaultTexture() {
                 float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
                       dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
                 float a = Mathf::Clamp01(1 - std::sqrt(dx * dx + dy * dy));
-                t->rgba[static_cast<size_t>(y * n + x) * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255));
+                t->MutablePixels()[static_cast<size_t>(y * n + x) * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255));
             }
         return t;
     }();

@@ -1,5 +1,6 @@
 #include "framework/resources/ResManager.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/assets/AssetPath.h"
@@ -152,7 +153,6 @@ void ResManager::ReadDownloadDir() {
     CachedObjects.clear();
     UnloadSceneBundles();
     CachedSceneBundles.clear();
-    damagedFiles_.clear();
     // Loads in flight keep their callers (their tasks hold them); new requests start fresh loads.
     AsyncLoadingQueue.clear();
     AsyncLoadingSceneQueue.clear();
@@ -171,13 +171,35 @@ void ResManager::ReadDownloadDir() {
 }
 
 std::optional<std::vector<uint8_t>> ResManager::ReadPatchFile(const DownloadedFileInfo& file) {
-    if (damagedFiles_.count(file.name)) return std::nullopt;
     auto bytes = Files::ReadAllBytes(file.fullPath);
-    if (!bytes) {
-        damagedFiles_.insert(file.name);
-        engine::Debug::LogError("ResManager: cannot read the patch file " + file.fullPath);
-    }
+    if (!bytes) SetAside(file.name, "it cannot be read");
     return bytes;
+}
+
+void ResManager::SetAside(const std::string& name, const std::string& why) {
+    auto it = DownloadedFiles.find(name);
+    if (it == DownloadedFiles.end()) return;
+    const DownloadedFileInfo file = it->second;
+    DownloadedFiles.erase(it);  // from now on the built-in resource serves the path
+    const std::string dir = FullDownloadDir() + DAMAGED_DIR_NAME;
+    const std::string aside = dir + file.name;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec) std::filesystem::rename(file.fullPath, aside, ec);
+    if (ec) {
+        engine::Debug::LogError("ResManager: the patch file " + file.fullPath + " cannot be used (" + why +
+                                ") and could not be set aside (" + ec.message() +
+                                "); the built-in resource is used");
+        return;
+    }
+    engine::Debug::LogError("ResManager: the patch file " + file.fullPath + " cannot be used (" + why +
+                            "); set aside to " + aside + ", the built-in resource is used");
+}
+
+bool ResManager::KeepIfWhole(const std::string& name, const std::shared_ptr<AssetBundle>& bundle) {
+    // Every entry's checksum was checked as the bundle opened: a damaged download never opens.
+    if (!bundle) SetAside(name, "it is not a whole bundle");
+    return bundle != nullptr;
 }
 
 // ---- loads
@@ -188,18 +210,20 @@ std::shared_ptr<Asset> ResManager::Load(const std::string& path, std::type_index
     auto file = DownloadedFiles.find(DownloadedFileName(path));
     if (file == DownloadedFiles.end()) return engine::Resources::Load(path, type);
 
-    // A patched path never falls back to the built-in resource: the patch decides what the path holds.
+    // A readable patch decides what the path holds (none when it lacks the asset); one that cannot be read
+    // is set aside and the built-in resource serves the path.
+    const std::string name = file->first;
     auto bytes = ReadPatchFile(file->second);
-    if (!bytes) return nullptr;
-    auto bundle = AssetBundle::LoadFromMemory(std::move(*bytes), file->first);
-    if (!bundle) {
-        damagedFiles_.insert(file->first);  // the bundle reader logged why
-        return nullptr;
+    if (!bytes) return engine::Resources::Load(path, type);
+    auto bundle = AssetBundle::LoadFromMemory(std::move(*bytes), name);
+    const std::string assetName = engine::AssetPath::LastPart(path);
+    std::shared_ptr<Asset> asset = bundle ? bundle->LoadAsset(assetName, type) : nullptr;
+    if (bundle) bundle->Unload();
+    if (asset) {
+        CachedObjects[path] = asset;
+        return asset;
     }
-    std::shared_ptr<Asset> asset = bundle->LoadAsset(engine::AssetPath::LastPart(path), type);
-    bundle->Unload();
-    if (asset) CachedObjects[path] = asset;
-    return asset;
+    return KeepIfWhole(name, bundle) ? nullptr : engine::Resources::Load(path, type);
 }
 
 void ResManager::LoadAsync(const std::string& path, std::type_index type, AssetCallback callback) {
@@ -222,7 +246,7 @@ void ResManager::LoadAsync(const std::string& path, std::type_index type, AssetC
     }
     auto bytes = ReadPatchFile(file->second);
     if (!bytes) {
-        Deliver(path, pending, nullptr);
+        StartCoroutine(AsyncResourcesLoad(path, type, pending));
         return;
     }
     StartCoroutine(AsyncCreateABReqObj(path, type, std::move(*bytes), pending));
@@ -243,15 +267,22 @@ engine::Coroutine ResManager::AsyncCreateABReqObj(std::string path, std::type_in
     auto open = AssetBundle::LoadFromMemoryAsync(std::move(bytes), fileName);
     co_await engine::WaitUntil([r = open.get()] { return r->isDone(); });
     std::shared_ptr<Asset> asset;
-    if (auto bundle = open->Get<AssetBundle>()) {
-        auto load = bundle->LoadAssetAsync(engine::AssetPath::LastPart(path), type);
+    const std::string assetName = engine::AssetPath::LastPart(path);
+    auto bundle = open->Get<AssetBundle>();
+    if (bundle) {
+        auto load = bundle->LoadAssetAsync(assetName, type);
         co_await engine::WaitUntil([r = load.get()] { return r->isDone(); });
         asset = load->asset();
         bundle->Unload();
-    } else if (generation == scanGeneration_) {
-        damagedFiles_.insert(fileName);
     }
-    // After a rescan the file may have been replaced: answer the callers, but do not cache stale content.
+    // After a rescan the file may have been replaced: answer the callers, but neither cache stale content
+    // nor set the new file aside.
+    if (!bundle && generation == scanGeneration_ && !KeepIfWhole(fileName, bundle)) {
+        auto builtIn = engine::Resources::LoadAsync(path, type);
+        co_await engine::WaitUntil([r = builtIn.get()] { return r->isDone(); });
+        Deliver(path, pending, builtIn->asset());
+        co_return;
+    }
     if (asset && generation == scanGeneration_ && !CachedObjects.count(path)) CachedObjects[path] = asset;
     Deliver(path, pending, asset);
 }
@@ -299,10 +330,7 @@ bool ResManager::ReqScene(const std::string& sceneArg) {
         if (auto file = DownloadedFiles.find(scene); file != DownloadedFiles.end()) {
             if (auto bytes = ReadPatchFile(file->second)) {
                 auto bundle = AssetBundle::LoadFromMemory(std::move(*bytes), scene);
-                if (!bundle)
-                    damagedFiles_.insert(scene);
-                else if (!CacheSceneBundle(scene, bundle))
-                    bundle->Unload();
+                if (KeepIfWhole(scene, bundle) && !CacheSceneBundle(scene, bundle)) bundle->Unload();
             }
         }
     }
@@ -337,6 +365,7 @@ engine::Coroutine ResManager::AsyncCreateABReqScene(std::string scene, std::vect
         auto open = AssetBundle::LoadFromMemoryAsync(std::move(bytes), scene);
         co_await engine::WaitUntil([r = open.get()] { return r->isDone(); });
         auto bundle = open->Get<AssetBundle>();
+        if (!bundle && generation == scanGeneration_) KeepIfWhole(scene, bundle);
         if (bundle && (generation != scanGeneration_ || CachedSceneBundles.count(scene) ||
                        !CacheSceneBundle(scene, bundle)))
             bundle->Unload();

@@ -3,7 +3,9 @@
 //
 // A patch file lives in FullDownloadDir() ("<data dir>/Update/") under the downloaded-file name of the
 // resource path it replaces ("Prefabs/Cookies/blue" -> "Prefabs_!_Cookies_!_blue"); it is a bundle
-// holding the asset named by the path's last part. An object loaded from a patch file stays in
+// holding the asset named by the path's last part. A patch file that cannot be read (unreadable, or not a
+// whole bundle) is moved to "Update/damaged/" with one error line, and the built-in
+// resource serves its path until a new download replaces it. An object loaded from a patch file stays in
 // CachedObjects (keyed by path alone) until the frame after the next scene load; built-in resources are
 // never cached here. A scene bundle is a patch file named after its scene.
 //
@@ -43,6 +45,7 @@ public:
     // ---- naming rules ----
     static constexpr const char* DOWNLOAD_DIR_NAME = "/Update/";
     static constexpr const char* DIR_SPLIT = "_!_";
+    static constexpr const char* DAMAGED_DIR_NAME = "damaged/";  // inside the download directory
     static constexpr const char* kObjectName = "ResManager(AUTO)";
 
     /// The manager; made on first use on a persistent object when none is registered.
@@ -68,7 +71,8 @@ public:
 
     // ---- loads ----
     /// The cached object of `path` (whatever its type), else the patch file's asset of that type (cached;
-    /// none when the patch lacks it), else the built-in resource (not cached). None when missing everywhere.
+    /// none when the patch lacks it), else the built-in resource (not cached; also for a patch that cannot
+    /// be read). None when missing everywhere.
     std::shared_ptr<engine::Asset> Load(const std::string& path, std::type_index type);
     /// The same in later frames; every caller waiting for one path shares one load and is answered in
     /// request order. A cached path is answered before this returns. A null callback is skipped.
@@ -138,14 +142,17 @@ private:
     /// Keeps the bundle when it holds the scene and offers its scenes to the world.
     bool CacheSceneBundle(const std::string& scene, const std::shared_ptr<engine::AssetBundle>& bundle);
     void UnloadSceneBundles();
-    /// The patch file's bytes; none (logged once per scan) when it cannot be read or was found damaged.
+    /// The patch file's bytes; none (and the file set aside) when it cannot be read.
     std::optional<std::vector<uint8_t>> ReadPatchFile(const DownloadedFileInfo& file);
+    /// Moves the downloaded file out of the way (logged) and forgets it, so the built-in resource serves it.
+    void SetAside(const std::string& name, const std::string& why);
+    /// False, with the file set aside, when its bundle did not open.
+    bool KeepIfWhole(const std::string& name, const std::shared_ptr<engine::AssetBundle>& bundle);
     engine::WebRequest::Ptr StartFileRequest(const std::string& url, RequestCallback callback);
 
     std::map<std::string, std::shared_ptr<PendingLoad>> AsyncLoadingQueue;
     std::map<std::string, std::shared_ptr<PendingScene>> AsyncLoadingSceneQueue;
     std::map<std::string, int> sceneProviders_;  // scene name -> World scene provider id
-    std::set<std::string> damagedFiles_;         // patch files that did not open, this scan
     uint64_t scanGeneration_ = 0;
     int sceneLoadedId_ = 0;
 

@@ -352,6 +352,10 @@ private:
                                                    std::to_string(flags.size()));
             return;
         }
+        if (flags.size() != 6)
+            Note("properties.cookies",
+                 "has " + std::to_string(flags.size()) +
+                     " entries; a level lists six, one flag a colour from blue to yellow");
         NoteFlags(flags, "properties.cookies");
         bool positive = false;
         for (size_t i = 0; i < flags.size() && i < 6; ++i) {

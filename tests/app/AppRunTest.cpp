@@ -1,8 +1,11 @@
 // The tessel-match binary run as a player or a check would: a window under a virtual display, the message
 // when there is no display, and headless screenshots.
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/app/BinaryRun.h"
 
@@ -60,6 +63,52 @@ TEST_F(App, FailedScreenshotSaysWhyAndFails) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(bad), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(bad));
+}
+
+TEST_F(App, AScreenshotThatCannotBeWrittenNamesTheFileAndFails) {
+    // A full disk shows only when the bytes are written; a folder cannot take a file at all.
+    for (const std::string& bad : {std::string("/dev/full"), dir.string()}) {
+        Outcome r =
+            Start("env -u DISPLAY -u WAYLAND_DISPLAY", "--headless --frames 1 --screenshot " + Quote(bad));
+        EXPECT_EQ(r.status, 1) << bad;
+        EXPECT_NE(r.err.find("the screenshot was not saved"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(bad + ": "), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(App, ABadCommandLineExitsWithTwoAndSaysWhy) {
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_directories(dir / "folder");
+    struct Case {
+        std::string args, message;
+    };
+    const std::vector<Case> cases = {
+        {"--seed -1", "--seed: a whole number from 0 to 18446744073709551615"},
+        {"--seed 18446744073709551616", "--seed: a whole number"},
+        {"--seed 12abc", "--seed: a whole number"},
+        {"--data-dir ''", "--data-dir: an empty path names no directory"},
+        {"--frames -1", "--frames: 0 or more"},
+        {"--level-file /dev/zero", "--level-file: /dev/zero: not a regular file"},
+        {"--level-file " + Quote((dir / "pipe").string()), "pipe: not a regular file"},
+        {"--script " + Quote((dir / "folder").string()), "folder: not a regular file"},
+        {"--script /dev/zero --level 1", "--script: /dev/zero: not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        // A run that got past its command line would stop after one frame, in the scratch data directory.
+        Outcome r = Exec("env -u DISPLAY -u WAYLAND_DISPLAY timeout 60",
+                         "--headless --frames 1 --data-dir " + DataDir() + " " + c.args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(App, TheSeedTakesEveryUnsignedSixtyFourBitValue) {
+    for (const char* seed : {"0", "1", "18446744073709551615"}) {
+        Outcome r =
+            Start("env -u DISPLAY -u WAYLAND_DISPLAY", std::string("--headless --frames 1 --seed ") + seed);
+        EXPECT_EQ(r.status, 0) << seed << "\n" << r.err;
+    }
 }
 
 }  // namespace

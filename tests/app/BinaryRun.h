@@ -44,6 +44,17 @@ inline std::vector<std::string> Lines(const std::string& text) {
     return out;
 }
 
+/// Runs `command` through the shell, its output and errors kept in files of `dir`, and waits for it to end.
+inline Outcome RunShell(const std::string& command, const fs::path& dir) {
+    std::string cmd = command + " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
+    Outcome r;
+    int raw = std::system(cmd.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = Slurp(dir / "out");
+    r.err = Slurp(dir / "err");
+    return r;
+}
+
 /// Whether a program is on the path.
 inline bool Have(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
@@ -69,19 +80,16 @@ protected:
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
+#ifdef TESSEL_MATCH_BINARY
     /// Runs `prefix binary args` (the prefix: an env or xvfb-run command) and waits for it to end.
     Outcome Exec(const std::string& prefix, const std::string& args) {
-        std::string cmd = prefix + " " + Quote(TESSEL_MATCH_BINARY) + " " + args + " >" +
-                          Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
-        Outcome r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir / "out");
-        r.err = Slurp(dir / "err");
-        return r;
+        return RunShell(prefix + " " + Quote(TESSEL_MATCH_BINARY) + " " + args, dir);
     }
+#endif
     /// A data directory of the scratch directory, for the binary's --data-dir.
-    std::string DataDir(const std::string& name = "data") const { return Quote((dir / name).string()); }
+    std::string DataDir(const std::string& name = "data") const {
+        return Quote((dir / name).string());
+    }
 
     fs::path dir;
 };

@@ -159,6 +159,20 @@ TEST_F(BotRun, ALevelThatDoesNotLoadExitsWithTwoAndPlaysNothing) {
     }
 }
 
+TEST_F(BotRun, AScreenshotShowsTheLastRunAsItEnded) {
+    // Seed 4 played last of two runs, and alone: the same picture.
+    std::string level = "--level-file " + Quote(Fixture("small_level.json").string()) + " --autoplay";
+    fs::path last = dir / "last.png", alone = dir / "alone.png";
+    Outcome two = Run(level + " --runs 2 --seed 3 --screenshot " + Quote(last.string()));
+    Outcome one = Run(level + " --runs 1 --seed 4 --screenshot " + Quote(alone.string()));
+    ASSERT_EQ(two.status, 0) << two.err;
+    ASSERT_EQ(one.status, 0) << one.err;
+    std::string png = Slurp(last);
+    ASSERT_GT(png.size(), 1000u) << "the screenshot was written";
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_TRUE(png == Slurp(alone)) << "the picture is of the last run";
+}
+
 // ---- replay
 // -------------------------------------------------------------------------------------------------
 

@@ -92,6 +92,46 @@ TEST_F(LevelRun, ABadScriptLineNamesItsLineAndExitsWithTwo) {
     }
 }
 
+TEST_F(LevelRun, ABoardLineAfterTheWinLeftThePlaySceneExitsWithTwo) {
+    // One move wins; the win popup's Next button (on either side: the look stream orders the two) fades to
+    // the map while the swaps after it are still being played, so the board goes in the middle of one.
+    std::string script = Script(
+        "wait 0\nswap 2 1 down\nwait 6\ntap 7 2\nwait 1\ntap 7 6\n"
+        "swap 2 1 down\nswap 2 1 down\nswap 2 1 down\nswap 2 1 down\nswap 2 1 down\nswap 2 1 down\n"
+        "swap 2 1 down\nswap 2 1 down\nswap 2 1 down\nswap 2 1 down\nswap 2 1 down\nswap 2 1 down\n");
+    Outcome r = Run("--level-file " + Quote(Fixture("one_move_win_level.json").string()) + " --script " +
+                    script + " --dump-state --seed 13");
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    size_t at = r.err.find(": the level has ended: ");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    size_t lineAt = r.err.rfind("line ", at);
+    ASSERT_NE(lineAt, std::string::npos) << r.err;
+    int line = std::atoi(r.err.c_str() + lineAt + 5);
+    EXPECT_GE(line, 6) << r.err;
+    auto dumps = Lines(r.out);
+    ASSERT_EQ(static_cast<int>(dumps.size()), line - 1) << "every line before it was played\n" << r.out;
+    EXPECT_NE(dumps[2].find("\"result\": \"won\""), std::string::npos) << dumps[2];
+    EXPECT_EQ(dumps.back().find("\"state\""), std::string::npos) << "no board any more\n" << dumps.back();
+}
+
+TEST_F(LevelRun, FramesRunThatManyFramesOfTheLevel) {
+    // Level 1's tutorial tip opens a while after the board begins: a short run ends before it, a long one
+    // after it, and the same count always ends on the same picture.
+    auto shot = [&](int frames, int run) {
+        fs::path png = dir / ("frames" + std::to_string(run) + ".png");
+        Outcome r = Run(
+            "--level 1 --seed 1 --frames " + std::to_string(frames) + " --screenshot " + Quote(png.string()),
+            run);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Slurp(png);
+    };
+    std::string early = shot(5, 1), late = shot(300, 2), again = shot(300, 3);
+    ASSERT_GT(early.size(), 1000u);
+    EXPECT_FALSE(early == late) << "--frames was not run";
+    EXPECT_TRUE(late == again);
+}
+
 TEST_F(LevelRun, ALevelFileThatDoesNotLoadGivesTheCheckersMessages) {
     Outcome r = Run("--level-file " + Quote(Fixture("broken_level.json").string()) + " --script " +
                     Script("wait 0\n"));

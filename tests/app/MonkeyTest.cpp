@@ -1,18 +1,20 @@
-// Monkeys: about a minute of random taps and drags (Monkey.h) through the map, its popups and the levels, in
-// both languages: in a real window under a virtual display (closed as a player closes it, with a watchdog
-// that kills a run that will not close), and headless on the virtual clock, where the same seed must play
-// the same run. No crash, no hang, no sanitizer report. Each run prints its seed; TESSEL_MONKEY_SEED=S
-// plays the same moments again.
+// Monkeys: about a minute of random taps and drags (tests/support/Monkey.h) through the map, its popups and
+// the levels, in both languages: in a real window under a virtual display (closed as a player closes it, with
+// a watchdog that kills a run that will not close), and headless on the virtual clock, where the same seed
+// must play the same run. No crash, no hang, no sanitizer report. Each run prints its seed;
+// TESSEL_MONKEY_SEED=S plays the same moments again.
 
 #include <iostream>
 #include <string>
 
 #include "tests/app/BinaryRun.h"
-#include "tests/app/Monkey.h"
+#include "tests/support/Monkey.h"
 
 namespace {
 
 using namespace apptest;
+using testsupport::MonkeySeed;
+using testsupport::MonkeyTaps;
 
 constexpr int kOpenLevels = 8;    // levels the bot wins first, so the map has marks to tap
 constexpr double kSplashTap = 3;  // the fixed first tap, from the splash to the map

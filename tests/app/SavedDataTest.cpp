@@ -178,8 +178,10 @@ TEST_F(SavedData, OneGamePerDataDirectoryAndAKilledGameLeavesItFree) {
     SavedValues saved(Data());
     auto [stars1, score1] = saved.Result(1);
     auto [best1Stars, best1Score] = Best(reported);
-    EXPECT_EQ(stars1, best1Stars) << "the first game's results are whole";
+    // A run in flight at the kill may have saved more than was reported, never less.
+    EXPECT_GE(stars1, best1Stars) << "the first game's results are whole";
     EXPECT_GE(score1, best1Score);
+    EXPECT_GE(best1Stars, 0) << "the first game reported a result";
     EXPECT_EQ(saved.Result(2), Best(Lines(third.out)));
 }
 
@@ -265,6 +267,22 @@ TEST_F(SavedData, AStoreKeptBusyByAnotherProgramStopsTheGame) {
     EXPECT_NE(run.err.find("is kept busy by another program"), std::string::npos) << run.err;
     SavedValues saved(Data());
     EXPECT_EQ(saved.Result(1), before) << "nothing was written over";
+}
+
+TEST_F(SavedData, ADamagedDownloadedLevelBundleLeavesTheShippedLevelsPlayable) {
+    // The download of levels 1 to 50, cut off in the middle.
+    fs::create_directories(Data() / "Update");
+    std::ofstream(Data() / "Update" / "Levels_!_Level_50") << "TSLB" << std::string(300, '\x01');
+    for (int level : {1, 50}) {
+        SCOPED_TRACE(level);
+        Outcome run = Game("--level " + std::to_string(level) + " --autoplay --seed 3");
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(Lines(run.out).size(), 1u) << run.out;
+        EXPECT_NE(run.out.find("\"result\""), std::string::npos) << run.out;
+        EXPECT_EQ(run.err.find("set aside") != std::string::npos, level == 1) << "said once: " << run.err;
+    }
+    EXPECT_FALSE(fs::exists(Data() / "Update" / "Levels_!_Level_50"));
+    EXPECT_TRUE(fs::exists(Data() / "Update" / "damaged" / "Levels_!_Level_50"));
 }
 
 }  // namespace

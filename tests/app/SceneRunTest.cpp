@@ -17,9 +17,9 @@ using Tessel::Data::Json::JObject;
 
 class SceneRun : public BinaryRunTest {
 protected:
-    Outcome Run(const std::string& script, const std::string& extra = "") {
+    Outcome Run(const std::string& script, const std::string& extra = "", const std::string& data = "data") {
         std::ofstream(dir / "script.txt") << script;
-        return Exec("", "--headless --data-dir " + DataDir() + " --script " +
+        return Exec("", "--headless --data-dir " + DataDir(data) + " --script " +
                             Quote((dir / "script.txt").string()) + " --dump-state " + extra);
     }
     static std::vector<JObject> States(const Outcome& r) {
@@ -54,18 +54,21 @@ TEST_F(SceneRun, TheSplashStartsTheMapAndItsScreenshotIsDrawn) {
     EXPECT_EQ(picture->width, 1080);
     EXPECT_EQ(picture->height, 1920);
     std::set<uint32_t> colours;
-    for (size_t i = 0; i + 3 < picture->rgba.size(); i += 4 * 7)
-        colours.insert(uint32_t{picture->rgba[i]} | uint32_t{picture->rgba[i + 1]} << 8 |
-                       uint32_t{picture->rgba[i + 2]} << 16);
+    const std::vector<uint8_t>& rgba = picture->Pixels();
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4 * 7)
+        colours.insert(uint32_t{rgba[i]} | uint32_t{rgba[i + 1]} << 8 | uint32_t{rgba[i + 2]} << 16);
     EXPECT_GT(colours.size(), 100u) << "the map is drawn, not one flat colour";
 }
 
 TEST_F(SceneRun, EqualInputsGiveEqualOutputAndNowSetsTheClock) {
     const std::string script = "wait 0.2\nclock 3600\npause 60\nkey down\nkey ok\nclick Canvas/StartButton\n";
-    Outcome a = Run(script, "--now 1780000000 --seed 7");
-    Outcome b = Run(script, "--now 1780000000 --seed 7");
+    Outcome a = Run(script, "--now 1780000000 --seed 7", "a");
+    Outcome b = Run(script, "--now 1780000000 --seed 7", "b");
     ASSERT_EQ(a.status, 0) << a.err;
-    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(a.out, b.out) << "two fresh data directories, the same seed: the same device id too";
+    Outcome c = Run(script, "--now 1780000000 --seed 8", "c");
+    ASSERT_EQ(c.status, 0) << c.err;
+    EXPECT_NE(States(a)[0]["saved"]["udid"].OptString(), States(c)[0]["saved"]["udid"].OptString());
     ASSERT_EQ(States(a).size(), 6u);
     EXPECT_EQ(States(a)[5]["scene"].OptString(), "Map");
 }

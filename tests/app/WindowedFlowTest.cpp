@@ -3,6 +3,7 @@
 // map. A drag given the same way scrolls the map the way it moves. A tap script that does not read stops the
 // run before it starts.
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -37,6 +38,21 @@ TEST_F(WindowedFlow, TheWindowOpensOnTheSplashAndATapReachesTheMap) {
     ASSERT_NE(map, std::string::npos) << "the tap did not reach the map\n" << r.err;
     EXPECT_LT(splash, tap);
     EXPECT_LT(tap, map);
+}
+
+TEST_F(WindowedFlow, AScenesScriptReachesTheWindowThroughItsEventPump) {
+    if (!Have("xvfb-run"))
+        GTEST_SKIP()
+            << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
+    std::ofstream(dir / "script.txt") << "wait 0.5\nkey down\nclick Canvas/StartButton\nwait 0.5\n";
+    Outcome r = Start("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
+                      "--script " + Quote((dir / "script.txt").string()) + " --dump-state");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    EXPECT_NE(lines[1].find("\"scene\":\"Splash\""), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("\"scene\":\"Map\""), std::string::npos) << "the press came through the pump\n"
+                                                                        << lines[2];
 }
 
 // Headless, on the virtual clock, so the pictures of the map after each script can be compared.

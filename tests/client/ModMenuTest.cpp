@@ -17,6 +17,10 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
+#include "client/MenuBackBtn.h"
+#include "engine/assets/Template.h"
+#include "engine/input/Input.h"
+#include "engine/ui/PointerEventData.h"
 #include "framework/http/HttpManager.h"
 #include "framework/localisation/LanguageEnum.h"
 #include "framework/localisation/Localization.h"
@@ -168,6 +172,59 @@ TEST_F(ModMenuTest, TheVersionLabelShowsTheBuildVersionAndThePatchVersion) {
     const int patch = Tessel::Update::UpdateManager::Ins()->PatchVersionCode();
     EXPECT_EQ(label->text, "ver:1.3.7." + std::to_string(patch)) << "set as soon as the start began";
     EXPECT_FALSE(GameClient::Client::IsInited());
+}
+
+TEST_F(ModMenuTest, TheBackButtonAndTheBackKeyCloseTheTopDialogOfTheBootMenusStack) {
+    ModMenu* menu = Boot();
+    ASSERT_EQ(TesselUI::UIMod<ModMenu>::Ins(), menu);
+    auto dialog = engine::Template::Parse(
+        R"({"format": 1, "objects": [{"name": "Dialog"}]})",
+        "Dialog.prefab.json", {});
+    ASSERT_TRUE(dialog) << h.log().Dump();
+    engine::GameObject* buttonObject = engine::GameObject::Create("Back");
+    auto* button = buttonObject->AddComponent<GameClient::MenuBackBtn>();
+    struct Row {
+        const char* what;
+        bool destroy, ignoreKey, byKey;
+        size_t groupsLeft;
+    } rows[] = {
+        {"a click", true, false, false, 1},
+        {"the back key", true, false, true, 1},
+        {"the back key, ignored", true, true, true, 2},
+        {"a click parks the dialog", false, true, false, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        while (menu->TopGroup()) menu->Back(true);
+        h.Step();
+        menu->UIStack::Overlay(TesselUI::UITemplates{dialog});
+        menu->UIStack::Overlay(TesselUI::UITemplates{dialog});
+        auto top = menu->TopGroup();
+        ASSERT_TRUE(top);
+        engine::Ref<engine::GameObject> shown = top->Items.at(0).Instance;
+        button->destroy = r.destroy;
+        button->dontRespondToEscapeKey = r.ignoreKey;
+        if (r.byKey) {
+            engine::InputDevice::KeyDown(engine::KeyCode::Escape);
+            h.Step();
+            engine::InputDevice::KeyUp(engine::KeyCode::Escape);
+        } else {
+            engine::PointerEventData data;
+            button->OnPointerClick(data);
+        }
+        h.Step(2);
+        size_t groups = 0;
+        for (const auto& page : menu->Pages) groups += page->Groups.size();
+        EXPECT_EQ(groups, r.groupsLeft);
+        if (r.groupsLeft == 2) {
+            EXPECT_TRUE(shown.Get() && shown->activeInHierarchy());
+        } else if (r.destroy) {
+            EXPECT_EQ(shown.Get(), nullptr) << "destroyed";
+        } else {
+            ASSERT_NE(shown.Get(), nullptr) << "parked in the pool";
+            EXPECT_FALSE(shown->activeInHierarchy());
+        }
+    }
 }
 
 struct LanguageCase {

@@ -1,6 +1,7 @@
 // The level checker's --bot mode: a line a played level whose figures add up, the runs decided by the
 // level (an easy level won, a hopeless one lost), the same seeds giving the same line, --levels choosing
-// the levels, a level with a fatal problem left unplayed, and bad usage refused.
+// the levels, a level with a fatal problem left unplayed, bad usage refused, and levels played by worker
+// processes printed as one process prints them.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -19,9 +20,12 @@ namespace {
 
 using namespace gamedatatest;
 
-/// Runs the checker; its errors are read with its output when `withErrors`, else dropped.
+/// Runs the checker; its errors are read with its output when `withErrors`, else dropped. One process plays
+/// unless `args` asks for more: tests run side by side.
 std::pair<int, std::string> Check(const std::string& args, bool withErrors = false) {
-    std::string command = std::string(TESSEL_LEVEL_CHECK) + " " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
+    std::string jobs = args.find("--jobs") == std::string::npos ? " --jobs 1 " : " ";
+    std::string command =
+        std::string(TESSEL_LEVEL_CHECK) + jobs + args + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buf[512];
@@ -59,9 +63,11 @@ protected:
         asset = "'" + (dir.dir() / "Level_50.levels.json").string() + "'";
         std::ofstream(dir.dir() / "Level_50.levels.json")
             << AssetText({{"3", easy.ToString()}, {"4", hopeless.ToString()}, {"5", broken.ToString()}});
+        single = "'" + (dir.dir() / "7.json").string() + "'";
+        std::ofstream(dir.dir() / "7.json") << easy.ToString();
     }
     frameworktest::TestKeys dir;
-    std::string asset;
+    std::string asset, single;
 };
 
 TEST_F(LevelCheckBot, EveryPlayableLevelGetsALineThatAddsUp) {
@@ -101,9 +107,21 @@ TEST_F(LevelCheckBot, LevelAfterLevelPlaysWithoutAnErrorLogged) {
     EXPECT_EQ(out.find("[error]"), std::string::npos) << out.substr(0, 2000);
 }
 
+TEST_F(LevelCheckBot, WorkerProcessesPrintWhatOneProcessPrints) {
+    auto [status, one] = Check("--jobs 1 --bot 2 --seed 5 " + asset + " " + single);
+    ASSERT_FALSE(LineOf(one, 7).empty()) << one;
+    EXPECT_LT(one.find("level 5 is not played"), one.find("7.json: 1 level(s)")) << one;
+    for (const char* jobs : {"--jobs 2", "--jobs 3", "--jobs 8"}) {
+        auto [again, merged] = Check(std::string(jobs) + " --bot 2 --seed 5 " + asset + " " + single);
+        EXPECT_EQ(again, status) << jobs;
+        EXPECT_EQ(merged, one) << jobs;
+    }
+}
+
 TEST_F(LevelCheckBot, BadUsageIsRefused) {
     for (const char* args : {"--bot 0", "--bot x", "--bot", "--seed 3", "--levels 3", "--bot 1 --levels 4-3",
-                             "--bot 1 --seed -1", "--bot 1 --levels a"}) {
+                             "--bot 1 --seed -1", "--bot 1 --levels a", "--bot 1 --jobs 0",
+                             "--bot 1 --jobs x", "--bot 1 --worker 2/2", "--bot 1 --worker 1"}) {
         EXPECT_EQ(Check(std::string(args) + " " + asset).first, 2) << args;
     }
 }

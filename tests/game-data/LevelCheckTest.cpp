@@ -86,6 +86,29 @@ TEST(LevelCheck, ABrokenAssetGivesEveryProblemWithItsLevelAndKey) {
     EXPECT_EQ(Check(Quote(dir.dir() / "12.json")).first, 0) << "a single level file";
 }
 
+TEST(LevelCheck, ALoneLevelFileIsNumberedAsTheGamePlaysIt) {
+    frameworktest::TestKeys dir;
+    JObject bad = MakeLevel();
+    bad["properties"].AsObject().Remove("moves");
+    struct Case {
+        const char* file;
+        const char* level;
+    };
+    const Case cases[] = {{"7.json", "level 7: "},
+                          {"broken.json", "level 1: "},
+                          {"0.json", "level 1: "},
+                          {"-3.json", "level 1: "},
+                          {"007.json", "level 1: "}};
+    for (const Case& c : cases) {
+        std::ofstream(dir.dir() / c.file) << bad.ToString();
+        auto [status, out] = Check(Quote(dir.dir() / c.file));
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(std::string(c.file) + ": " + c.level + "properties.moves: missing"),
+                  std::string::npos)
+            << out;
+    }
+}
+
 TEST(LevelCheck, BadUsage) {
     EXPECT_EQ(Check("").first, 2);
     EXPECT_EQ(Check("--frobnicate x.json").first, 2);

@@ -285,6 +285,14 @@ TEST(LevelReader, ContentMistakesAreReportedButTheLevelStillLoads) {
         {"a flag other than 0 or 1", [](JObject& l) { l["properties"].Set("cookies", "1,2,0,0,1,1"); },
          "properties.cookies[1]"},
         {"no target", [](JObject& l) { l["properties"].Set("target_1", "0,0"); }, "properties.target_1"},
+        {"five cookie flags", [](JObject& l) { l["properties"].Set("cookies", "1,1,0,0,1"); },
+         "properties.cookies"},
+        {"seven cookie flags",
+         [](JObject& l) {
+             l["properties"].Set("cookies", "1,1,0,0,1,1,0");
+             l["properties"].Set("cookies_weight", "10,10,10,10,10,10,10");
+         },
+         "properties.cookies"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +20,7 @@
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -32,21 +33,29 @@ int Usage() {
     return 2;
 }
 
+// A file's bytes, or false with "PATH: cannot be read: why" said. Only a regular file of bounded size is
+// read: a device or a FIFO would never end.
 bool ReadFile(const fs::path& path, std::vector<uint8_t>* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::string why;
+    std::optional<std::string> text = engine::Files::ReadInputFile(path.string(), &why);
+    if (!text) {
+        std::fprintf(stderr, "tessel-bundle: %s: cannot be read: %s\n",
+                     engine::Log::Printable(path.string()).c_str(), why.c_str());
+        return false;
+    }
+    out->assign(text->begin(), text->end());
+    return true;
 }
 
-// The files under `path` (itself when it is a file), in name order so that a bundle is the same on every run.
+// The files under `path` (itself when it is not a folder), in name order so that a bundle is the same on
+// every run. False when there is nothing of that name.
 bool Collect(const fs::path& path, std::vector<fs::path>* out) {
     std::error_code ec;
-    if (fs::is_regular_file(path, ec)) {
-        out->push_back(path);
+    if (!fs::is_directory(path, ec)) {
+        if (!fs::exists(fs::symlink_status(path, ec))) return false;
+        out->push_back(path);  // read as it is: whatever is not a regular file is refused then
         return true;
     }
-    if (!fs::is_directory(path, ec)) return false;
     std::vector<fs::path> found;
     for (auto it = fs::recursive_directory_iterator(path, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
@@ -75,17 +84,15 @@ int Pack(const std::vector<std::string>& args) {
     for (const std::string& input : inputs) {
         std::vector<fs::path> files;
         if (!Collect(root / input, &files)) {
-            std::fprintf(stderr, "tessel-bundle: %s: no such file or folder in %s\n", input.c_str(),
-                         root.string().c_str());
+            std::fprintf(stderr, "tessel-bundle: %s: no such file or folder in %s\n",
+                         engine::Log::Printable(input).c_str(),
+                         engine::Log::Printable(root.string()).c_str());
             return 1;
         }
         for (const fs::path& file : files) {
             std::string name = file.lexically_relative(root).generic_string();
             std::vector<uint8_t> bytes;
-            if (!ReadFile(file, &bytes)) {
-                std::fprintf(stderr, "tessel-bundle: %s: cannot be read\n", file.string().c_str());
-                return 1;
-            }
+            if (!ReadFile(file, &bytes)) return 1;
             if (!writer.Add(name, std::move(bytes))) return 1;  // the writer said why
         }
     }
@@ -94,20 +101,19 @@ int Pack(const std::vector<std::string>& args) {
     o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     o.close();
     if (!o) {
-        std::fprintf(stderr, "tessel-bundle: %s: cannot be written\n", out.string().c_str());
+        std::fprintf(stderr, "tessel-bundle: %s: cannot be written\n",
+                     engine::Log::Printable(out.string()).c_str());
         return 1;
     }
-    std::printf("%zu files, %zu bytes: %s\n", writer.count(), bytes.size(), out.string().c_str());
+    std::printf("%zu files, %zu bytes: %s\n", writer.count(), bytes.size(),
+                engine::Log::Printable(out.string()).c_str());
     return 0;
 }
 
 int List(const std::vector<std::string>& args) {
     if (args.size() != 1) return Usage();
     std::vector<uint8_t> bytes;
-    if (!ReadFile(args[0], &bytes)) {
-        std::fprintf(stderr, "tessel-bundle: %s: cannot be read\n", args[0].c_str());
-        return 1;
-    }
+    if (!ReadFile(args[0], &bytes)) return 1;
     auto bundle = engine::AssetBundle::LoadFromMemory(std::move(bytes), args[0]);
     if (!bundle) return 1;  // the engine logged why
     for (const auto& e : bundle->entries()) {
@@ -118,7 +124,7 @@ int List(const std::vector<std::string>& args) {
         else if (engine::AssetLoaders::Find(e.extension, typeid(engine::Asset), &loader))
             kind = loader.typeName;
         std::printf("%10llu  %-12s  %s\n", static_cast<unsigned long long>(e.size), kind.c_str(),
-                    e.fileName.c_str());
+                    engine::Log::Printable(e.fileName).c_str());
     }
     return 0;
 }

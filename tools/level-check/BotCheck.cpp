@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -16,9 +16,11 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/platform/Files.h"
 #include "engine/render/FontTextMeasurer.h"
 #include "game-data/level/LevelAsset.h"
 #include "game-data/level/LevelFileReader.h"
+#include "tools/level-check/LevelCheck.h"
 
 #ifndef TESSEL_ASSETS_DIR
 #define TESSEL_ASSETS_DIR "assets"
@@ -70,16 +72,13 @@ std::string BotLevelReport::ToJson() const {
 
 std::vector<std::pair<int, std::string>> LevelTexts(const std::string& path) {
     std::vector<std::pair<int, std::string>> levels;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return levels;
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::optional<std::string> text = engine::Files::ReadInputFile(path, nullptr);
+    if (!text) return levels;
     if (!EndsWith(path, LevelAsset::kExtension)) {
-        int level = 0;
-        LevelFileReader::ParseInt(fs::path(path).stem().string(), &level);
-        levels.emplace_back(level, text);
+        levels.emplace_back(SingleFileLevel(path), *text);
         return levels;
     }
-    auto asset = LevelAsset::Parse(text, nullptr);
+    auto asset = LevelAsset::Parse(*text, nullptr);
     if (!asset) return levels;
     for (const auto& entry : asset->levelAsset) {
         int level = 0;

@@ -21,7 +21,7 @@ struct BotLevelReport {
 };
 
 /// The levels of a file as (number, level file text): every entry of a level asset, or the one level of a
-/// single level file (numbered by its file name, 0 when that is no number). Empty when it cannot be read.
+/// single level file (numbered as SingleFileLevel says). Empty when it cannot be read.
 std::vector<std::pair<int, std::string>> LevelTexts(const std::string& path);
 
 /// Plays the level `text` as level `level` `runs` times with seeds seed, seed + 1, ... False (with `error`)

@@ -1,9 +1,10 @@
 #include "tools/level-check/LevelCheck.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <set>
+
+#include "engine/platform/Files.h"
 
 #include "game-data/level/LevelAsset.h"
 #include "game-data/level/LevelFileReader.h"
@@ -65,22 +66,26 @@ void CheckAsset(const std::string& fileName, const std::string& text, LevelCheck
 
 }  // namespace
 
+int SingleFileLevel(const std::string& path) {
+    std::string stem = std::filesystem::path(path).stem().string();
+    int level = 0;
+    if (LevelFileReader::ParseInt(stem, &level) && std::to_string(level) == stem && level > 0) return level;
+    return 1;
+}
+
 LevelCheckResult CheckLevelFile(const std::string& path) {
     LevelCheckResult result;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = engine::Files::ReadInputFile(path, &result.why);
+    if (!text) {
         result.readable = false;
         return result;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), {});
     std::string fileName = std::filesystem::path(path).filename().string();
     if (EndsWith(fileName, LevelAsset::kExtension)) {
-        CheckAsset(fileName, text, result);
+        CheckAsset(fileName, *text, result);
     } else {
-        int level = 0;
-        LevelFileReader::ParseInt(std::filesystem::path(path).stem().string(), &level);
         LevelSettings settings;
-        LevelFileReader::Read(text, level, settings, &result.problems);
+        LevelFileReader::Read(*text, SingleFileLevel(path), settings, &result.problems);
         result.levels = 1;
     }
     return result;

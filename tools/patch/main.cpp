@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +30,7 @@
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "framework/json/JToken.h"
 #include "framework/resources/ResManager.h"
 #include "framework/security/MD5Util.h"
@@ -46,16 +47,23 @@ int Usage() {
     return 2;
 }
 
+// Names in the message may come from the command line or a folder: their control bytes are written out.
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "tessel-patch: %s\n", message.c_str());
+    std::fprintf(stderr, "tessel-patch: %s\n", engine::Log::Printable(message).c_str());
     return 1;
 }
 
+// A file's bytes, or false with "PATH: cannot be read: why" said. Only a regular file of bounded size is
+// read: a device or a FIFO would never end.
 bool ReadFile(const fs::path& path, std::vector<uint8_t>* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::string why;
+    std::optional<std::string> text = engine::Files::ReadInputFile(path.string(), &why);
+    if (!text) {
+        Fail(path.string() + ": cannot be read: " + why);
+        return false;
+    }
+    out->assign(text->begin(), text->end());
+    return true;
 }
 
 // The scene bundle's files in name order, so that the same folder always gives the same bundle.
@@ -69,10 +77,7 @@ bool AddFolder(const fs::path& folder, engine::BundleWriter* writer) {
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         std::vector<uint8_t> bytes;
-        if (!ReadFile(file, &bytes)) {
-            Fail(file.string() + ": cannot be read");
-            return false;
-        }
+        if (!ReadFile(file, &bytes)) return false;
         if (!writer->Add(file.lexically_relative(folder).generic_string(), std::move(bytes))) return false;
     }
     return true;
@@ -114,10 +119,10 @@ int main(int argc, char** argv) {
     if (fs::is_directory(input, ec)) {
         if (!AddFolder(input, &writer)) return 1;
     } else {
+        std::vector<uint8_t> bytes;
+        if (!ReadFile(input, &bytes)) return 1;
         auto [stem, extension] = engine::AssetLoaders::Split(input.filename().string());
         if (extension.empty()) return Fail(input.string() + ": not a kind of file the game loads");
-        std::vector<uint8_t> bytes;
-        if (!ReadFile(input, &bytes)) return Fail(input.string() + ": cannot be read");
         if (!writer.Add(resourcePath + extension, std::move(bytes))) return 1;  // the writer said why
     }
     std::vector<uint8_t> bundle = writer.Build();
@@ -142,7 +147,7 @@ int main(int argc, char** argv) {
     const std::string md5 = Tessel::Security::MD5Util::GetMD5(std::span<const uint8_t>(bundle));
     Tessel::Data::Json::JObject entry;
     entry.Add(patchName, Tessel::Update::Patch(version, static_cast<float>(bundle.size()), md5).ToJObject());
-    std::printf("file: %s\nmd5: %s\nsize: %zu\nentry: %s\n", out.string().c_str(), md5.c_str(), bundle.size(),
-                entry.ToString().c_str());
+    std::printf("file: %s\nmd5: %s\nsize: %zu\nentry: %s\n", engine::Log::Printable(out.string()).c_str(),
+                md5.c_str(), bundle.size(), entry.ToString().c_str());
     return 0;
 }

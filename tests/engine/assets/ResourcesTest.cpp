@@ -74,7 +74,7 @@ std::vector<TypedCase> TypedCases() {
              ASSERT_TRUE(t);
              EXPECT_EQ(t->width, 8);
              EXPECT_EQ(t->height, 8);
-             EXPECT_EQ(t->rgba.size(), 8u * 8 * 4);
+             EXPECT_EQ(t->Pixels().size(), 8u * 8 * 4);
              EXPECT_EQ(t->GetPixel(3, 5), 0x1E5ADCFFu);
          }},
         {"PngSpriteSharesTheTexture", "Prefabs/Cookies/blue",

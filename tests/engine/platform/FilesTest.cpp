@@ -76,6 +76,39 @@ TEST_F(FilesTest, PlainWriteReadAndMissingFiles) {
     EXPECT_FALSE(Files::IsDirectory(path));
 }
 
+TEST_F(FilesTest, InputFilesAreRegularAndWithinTheLimit) {
+    ASSERT_TRUE(Files::WriteAllBytes(P("ten.txt"), std::string(10, 't')));
+    ASSERT_EQ(::mkfifo(P("fifo").c_str(), 0600), 0);  // no writer: a blocking open would wait for ever
+    struct Case {
+        std::string path;
+        uint64_t limit;
+        const char* why;  // empty: read whole
+    };
+    const Case cases[] = {
+        {P("ten.txt"), 10, ""},
+        {P("ten.txt"), Files::kMaxInputFileBytes, ""},
+        {P("ten.txt"), 9, "larger than 9 bytes"},
+        {harness.dataDir().string(), Files::kMaxInputFileBytes, "not a regular file"},
+        {P("fifo"), Files::kMaxInputFileBytes, "not a regular file"},
+        {"/dev/zero", Files::kMaxInputFileBytes, "not a regular file"},
+        {P("missing"), Files::kMaxInputFileBytes, "does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " within " + std::to_string(c.limit));
+        std::string checked = Files::CheckInputFile(c.path, c.limit), error;
+        auto read = Files::ReadInputFile(c.path, &error, c.limit);
+        if (std::string(c.why).empty()) {
+            EXPECT_EQ(checked, "");
+            EXPECT_EQ(read, std::string(10, 't'));
+        } else {
+            EXPECT_NE(checked.find(c.why), std::string::npos) << checked;
+            EXPECT_FALSE(read.has_value());
+            EXPECT_EQ(error, checked);
+        }
+    }
+    EXPECT_EQ(Files::CheckInputFile(P("ten.txt")), "") << "64 MB by default";
+}
+
 TEST_F(FilesTest, ListDeleteAndDirectories) {
     ASSERT_TRUE(Files::CreateDirectories(P("d/e/f")));
     ASSERT_TRUE(Files::CreateDirectories(P("d/e/f"))) << "an existing directory is fine";

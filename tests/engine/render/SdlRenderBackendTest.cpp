@@ -81,7 +81,7 @@ TEST(SdlRenderBackend, TextureUploadFollowsItsVersion) {
 
     // New pixels without a new version: the cached upload stays.
     auto blue = Texture2D::Solid(4, 4, 0x0000FFFF);
-    tex->rgba = blue->rgba;
+    tex->MutablePixels() = blue->Pixels();
     b->Draw(q);
     EXPECT_EQ(b->ReadPixel(10, 10), 0x00FF00FFu);
     EXPECT_EQ(b->stats().textureUploads, 1u);
@@ -93,7 +93,7 @@ TEST(SdlRenderBackend, TextureUploadFollowsItsVersion) {
 
     // A new size re-creates the upload.
     tex->width = tex->height = 8;
-    tex->rgba = Texture2D::Solid(8, 8, 0xFF0000FF)->rgba;
+    tex->MutablePixels() = Texture2D::Solid(8, 8, 0xFF0000FF)->Pixels();
     ++tex->version;
     b->Draw(q);
     EXPECT_EQ(b->ReadPixel(10, 10), 0xFF0000FFu);
@@ -127,7 +127,7 @@ TEST(SdlRenderBackend, BadTexturePixelsAreLoggedOnceAndSkipped) {
     tex->name = "broken";
     tex->width = 64;
     tex->height = 64;
-    tex->rgba.resize(10);  // far fewer bytes than 64 x 64 x 4
+    tex->MutablePixels().resize(10);  // far fewer bytes than 64 x 64 x 4
     RenderQueue q = Queue(10, 10);
     Box(q, 0, 0, 10, 10, Color::white(), std::nullopt, tex);
     b->Draw(q);

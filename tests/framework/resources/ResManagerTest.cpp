@@ -92,13 +92,53 @@ TEST_F(ResLoad, APatchThatLacksTheAssetGivesNoneEvenWithABuiltInOne) {
     EXPECT_TRUE(ResManager::Ins()->CachedObjects.empty());
 }
 
-TEST_F(ResLoad, ADamagedPatchFileGivesNoneWithOneErrorLine) {
+TEST_F(ResLoad, APatchThatCannotBeReadIsSetAsideAndTheBuiltInResourceServesItsPath) {
+    // Each way of loading, on each kind of damage: the built-in resource answers, the file is kept aside.
+    const std::vector<uint8_t> whole = restest::Bundle({{"Texts/notes.txt", "patched notes"}});
+    struct Damage {
+        const char* name;
+        std::string bytes;
+    };
+    const Damage damages[] = {
+        {"not a bundle", "not a bundle at all"},
+        {"cut short", std::string(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2))},
+        {"one byte changed",
+         [&] {
+             std::string b(whole.begin(), whole.end());
+             b[b.size() - 3] ^= 0x20;
+             return b;
+         }()},
+    };
     WriteBuiltIn("Texts/notes.txt", "built-in notes");
-    WriteDownloaded("Texts_!_notes", "not a bundle at all");
-    ResManager::Ins()->ReadDownloadDir();
-    EXPECT_EQ(UResources::Load<TextAsset>("Texts/notes"), nullptr);
-    EXPECT_EQ(UResources::Load<TextAsset>("Texts/notes"), nullptr);
-    EXPECT_EQ(h.log().ErrorCount(), 1) << h.log().Dump();
+    for (bool async : {false, true}) {
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(d.name) + (async ? ", async" : ""));
+            std::filesystem::remove_all(DownloadDir() / ResManager::DAMAGED_DIR_NAME);
+            WriteDownloaded("Texts_!_notes", d.bytes);
+            ResManager::Ins()->ReadDownloadDir();
+            h.log().Clear();
+            std::shared_ptr<engine::Asset> got;
+            if (async) {
+                UResources::LoadAsync("Texts/notes", typeid(TextAsset), [&](auto a) { got = a; });
+                ASSERT_TRUE(h.RunUntil([&] { return got != nullptr; }, 1));
+            } else {
+                got = UResources::Load<TextAsset>("Texts/notes");
+            }
+            EXPECT_EQ(TextOf(got), "built-in notes");
+            EXPECT_TRUE(h.log().Contains("set aside", engine::LogLevel::Error)) << h.log().Dump();
+            EXPECT_FALSE(std::filesystem::exists(DownloadDir() / "Texts_!_notes"));
+            EXPECT_EQ(ReadFile(DownloadDir() / ResManager::DAMAGED_DIR_NAME / "Texts_!_notes"), d.bytes)
+                << "kept as it came";
+            // Later loads and scans go to the built-in resource at once, without a word more.
+            int errors = h.log().ErrorCount();
+            ResManager::Ins()->ReadDownloadDir();
+            EXPECT_EQ(TextOf(UResources::Load<TextAsset>("Texts/notes")), "built-in notes");
+            EXPECT_EQ(h.log().ErrorCount(), errors);
+        }
+    }
+    // A new download replaces it.
+    WritePatch("Texts/notes", "Texts/notes.txt", "patched again");
+    EXPECT_EQ(TextOf(UResources::Load<TextAsset>("Texts/notes")), "patched again");
 }
 
 TEST_F(ResLoad, PatchedObjectsAreCachedByPathAndBuiltInOnesAreNot) {
@@ -234,6 +274,17 @@ protected:
     }
     std::string FirstRoot() { return h.world().Roots().empty() ? "" : h.world().Roots().back()->name; }
 };
+
+TEST_F(ResScenes, ADamagedSceneBundleIsSetAsideAndTheBuiltInSceneLoads) {
+    h.world().RegisterScene("Map", [] { engine::GameObject::Create("built-in map"); });
+    WriteDownloaded("Map", "not a bundle");
+    ResManager::Ins()->ReadDownloadDir();
+    EXPECT_TRUE(ResManager::Ins()->ReqScene("Map"));
+    EXPECT_TRUE(h.log().Contains("set aside", engine::LogLevel::Error)) << h.log().Dump();
+    EXPECT_TRUE(std::filesystem::exists(DownloadDir() / ResManager::DAMAGED_DIR_NAME / "Map"));
+    ASSERT_TRUE(h.LoadScene("Map"));
+    EXPECT_NE(h.Find("built-in map"), nullptr);
+}
 
 TEST_F(ResScenes, ARequestedSceneComesFromItsPatchFileByBareOrFolderName) {
     for (std::string asked : {"Play", "_Scenes/Play"}) {

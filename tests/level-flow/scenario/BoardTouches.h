@@ -1,6 +1,6 @@
 #pragma once
-// Playing the board of a loaded Play scene through the real input path: where a cell is on the screen, a
-// drag of a piece toward its neighbour, and a swap of two plain cookies that lines up three.
+// Playing the board of a loaded Play scene through the real input path: where an object or a cell is on the
+// screen, a drag of a piece toward its neighbour, and a swap of two plain cookies that lines up three.
 
 #include <functional>
 #include <utility>
@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "game-data/level/LevelLoader.h"
 
@@ -17,6 +19,19 @@ namespace boardtouch {
 inline engine::Vector2 ScreenOfWorld(engine::Vector3 world) {
     engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
     return {s.x, s.y};
+}
+
+/// Where `object` shows on the screen: the centre of its rectangle through its canvas, or its world position
+/// through the main camera.
+inline engine::Vector2 ScreenOfObject(engine::GameObject* object) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(object->transform());
+    auto* canvas = object->GetComponentInParent<engine::Canvas>();
+    if (rect && canvas) {
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        return canvas->rootCanvas()->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+    }
+    return ScreenOfWorld(object->transform()->position());
 }
 
 /// The screen point of cell (i, j), moved by (di, dj) cells.
@@ -40,7 +55,8 @@ inline void Drag(engine::testing::Harness& h, Board& board, int i, int j, int di
 
 /// Some swap of two neighbours that lines up three, as the board stands; `colourAt(i, j)` gives the colour of
 /// a piece that may take part (0 for none) and is asked only of cells inside the board.
-inline bool FindMatchingSwap(const std::function<int(int, int)>& colourAt, int& i0, int& j0, int& di, int& dj) {
+inline bool FindMatchingSwap(const std::function<int(int, int)>& colourAt, int& i0, int& j0, int& di,
+                             int& dj) {
     const int rows = LevelLoader::instance()->row, columns = LevelLoader::instance()->column;
     auto at = [&](int i, int j) { return i < 0 || j < 0 || i >= rows || j >= columns ? 0 : colourAt(i, j); };
     // The colour at (i, j) once (si, sj) and (ti, tj) have swapped.

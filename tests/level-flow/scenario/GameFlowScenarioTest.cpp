@@ -77,19 +77,7 @@ T* OnCanvas() {
 struct GameFlow : SceneFlow {
     // ---- taps and drags through the input devices ----
 
-    /// Where `object` shows on the screen: the centre of its rectangle through its canvas, or its world
-    /// position through the main camera.
-    static engine::Vector2 ScreenOf(GameObject* object) {
-        auto* rect = dynamic_cast<engine::RectTransform*>(object->transform());
-        auto* canvas = object->GetComponentInParent<engine::Canvas>();
-        if (rect && canvas) {
-            engine::Vector3 corners[4];
-            rect->GetWorldCorners(corners);
-            return canvas->rootCanvas()->WorldToScreen((corners[0] + corners[2]) * 0.5f);
-        }
-        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(object->transform()->position());
-        return {s.x, s.y};
-    }
+    static engine::Vector2 ScreenOf(GameObject* object) { return boardtouch::ScreenOfObject(object); }
     /// Presses and releases on the button at `path` (an object of the scene or of a popup).
     void Tap(const std::string& path) {
         GameObject* target = Find(path);

@@ -80,7 +80,7 @@ TEST_F(SplashToPlay, TheSplashBootsAndItsTouchFadesToTheMap) {
         EXPECT_TRUE(Find(persistent)->IsPersistent());
     }
     EXPECT_NE(ActionPointManager::Ins(), nullptr);
-    EXPECT_EQ(h.log().Count("Update check unavailable"), 1) << "no game centre here: the game plays offline";
+    EXPECT_EQ(h.log().Count("[Services] gameCentre is unavailable"), 1) << "no game centre here: the game plays offline";
 
     host->bannerShown = true;
     Tap({540, 960});

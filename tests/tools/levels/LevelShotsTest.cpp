@@ -48,7 +48,7 @@ BoardArea Measure(const engine::Texture2D& p) {
     std::vector<int> counts(24 * 24, 0);
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const uint8_t* b = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+            const uint8_t* b = &p.Pixels()[(static_cast<size_t>(y) * p.width + x) * 4];
             colours.insert(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16);
             double luma = 0.299 * b[0] + 0.587 * b[1] + 0.114 * b[2];
             sum += luma;

@@ -54,7 +54,7 @@ def main():
             failures.append("level %d: in the bot table but not shipped" % n)
 
     for path in sorted(set(levels[n] for n in wanted)):
-        out = subprocess.run([args.checker, "--bot", str(seeds), "--seed", "1", "--levels",
+        out = subprocess.run([args.checker, "--bot", str(seeds), "--seed", "1", "--jobs", "2", "--levels",
                               "%d-%d" % (first, last), path], capture_output=True, text=True)
         if out.returncode != 0:
             failures.append("%s: the checker says (status %d):\n%s%s" % (os.path.basename(path), out.returncode,

@@ -13,7 +13,21 @@
 #include <sstream>
 #include <string>
 
-namespace apptest {
+namespace testsupport {
+
+/// Uniform draws from one seed, alike on every machine (the engine is specified; the library's distributions
+/// are not, so none is used).
+class MonkeyRandom {
+public:
+    explicit MonkeyRandom(uint64_t seed) : engine_(seed) {}
+    /// In [0, 1).
+    double Unit() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    /// In 0 .. n-1; n > 0.
+    size_t Index(size_t n) { return static_cast<size_t>(Unit() * static_cast<double>(n)); }
+
+private:
+    std::mt19937_64 engine_;
+};
 
 struct MonkeyDef {
     uint64_t seed = 1;
@@ -30,10 +44,10 @@ inline uint64_t MonkeySeed() {
 }
 
 /// TESSEL_TAPS entries for `def`: a moment every 0.15 to 0.6 s. The same seed gives the same text on every
-/// machine (the engine is specified; the library's distributions are not, so none is used).
+/// machine.
 inline std::string MonkeyTaps(const MonkeyDef& def) {
-    std::mt19937_64 engine(def.seed);
-    auto unit = [&] { return static_cast<double>(engine() >> 11) * 0x1.0p-53; };  // [0, 1)
+    MonkeyRandom random(def.seed);
+    auto unit = [&] { return random.Unit(); };
     auto clamp = [](double v) { return v < 0 ? 0.0 : v > 1 ? 1.0 : v; };
     std::ostringstream out;
     out.precision(3);
@@ -54,4 +68,4 @@ inline std::string MonkeyTaps(const MonkeyDef& def) {
     return out.str();
 }
 
-}  // namespace apptest
+}  // namespace testsupport

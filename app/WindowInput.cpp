@@ -1,0 +1,65 @@
+#include "app/WindowInput.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace tessel {
+
+namespace {
+
+SDL_Keycode SdlKey(int keyCode) {
+    switch (keyCode) {
+        case 273:
+            return SDLK_UP;
+        case 274:
+            return SDLK_DOWN;
+        case 275:
+            return SDLK_RIGHT;
+        case 276:
+            return SDLK_LEFT;
+        case 13:
+            return SDLK_RETURN;
+        case 27:
+            return SDLK_ESCAPE;
+        case 319:
+            return SDLK_MENU;
+        case 278:
+            return SDLK_HOME;
+        default:
+            return SDLK_UNKNOWN;
+    }
+}
+
+}  // namespace
+
+void PushPointer(const engine::Letterbox& mapping, engine::Vector2 screen, bool down) {
+    // The inverse of the pump's window-to-screen mapping: rows counted from the top of the picture.
+    const engine::Vector2 window =
+        mapping.ToOutput({screen.x, static_cast<float>(mapping.logicalHeight) - 1 - screen.y});
+    const int x = static_cast<int>(std::lround(window.x)), y = static_cast<int>(std::lround(window.y));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = x;
+    move.motion.y = y;
+    SDL_PushEvent(&move);
+    SDL_Event press{};
+    press.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    press.button.clicks = 1;
+    press.button.x = x;
+    press.button.y = y;
+    SDL_PushEvent(&press);
+}
+
+void PushKey(int keyCode, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SdlKey(keyCode);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    SDL_PushEvent(&e);
+}
+
+}  // namespace tessel

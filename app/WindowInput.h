@@ -1,0 +1,16 @@
+#pragma once
+// Input of a windowed scene script, given as SDL events, so it reaches the game through the window's own
+// event pump as a player's would.
+
+#include "engine/core/Math.h"
+#include "engine/render/Letterbox.h"
+
+namespace tessel {
+
+/// A mouse move to the screen point `screen` (logical pixels, origin bottom left) and a press or release of
+/// the left button there, in window pixels by `mapping`.
+void PushPointer(const engine::Letterbox& mapping, engine::Vector2 screen, bool down);
+/// A key going down or up, by the game's key code (the focus keys and the arrows).
+void PushKey(int keyCode, bool down);
+
+}  // namespace tessel
