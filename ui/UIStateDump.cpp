@@ -1,9 +1,12 @@
 #include "ui/UIStateDump.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/World.h"
+#include "engine/ui/GridAdapter.h"
 #include "framework/json/JArray.h"
 #include "ui/page-stack/UIStack.h"
-#include "ui/widgets/SimpleScroller.h"
 
 namespace TesselUI {
 
@@ -31,6 +34,19 @@ JArray StackPages(const UIStack& stack) {
     return pages;
 }
 
+JObject GridState(const engine::GridAdapter& grid) {
+    std::vector<int> live;
+    for (const auto& holder : grid.visibleCells())
+        if (holder && holder->root) live.push_back(holder->ItemIndex);
+    std::sort(live.begin(), live.end());
+    JArray cells;
+    for (int index : live) cells.Add(index);
+    JObject state;
+    state.Add("items", grid.GetItemsCount());
+    state.Add("cells", cells);
+    return state;
+}
+
 }  // namespace
 
 std::string ObjectPath(const engine::GameObject& object) {
@@ -47,14 +63,8 @@ JObject UIStateDump() {
             stacks.Add(ObjectPath(*stack->gameObject()), StackPages(*stack));
     JObject grids;
     for (engine::GameObject* root : engine::World::Current().Roots())
-        for (SimpleScroller* grid : root->GetComponentsInChildren<SimpleScroller>(false)) {
-            JArray cells;
-            for (const auto& cell : grid->visibleCells()) cells.Add(cell->ItemIndex);
-            JObject entry;
-            entry.Add("items", grid->GetItemsCount());
-            entry.Add("cells", cells);
-            grids.Add(ObjectPath(*grid->gameObject()), entry);
-        }
+        for (engine::GridAdapter* grid : root->GetComponentsInChildren<engine::GridAdapter>(false))
+            grids.Add(ObjectPath(*grid->gameObject()), GridState(*grid));
     JObject dump;
     dump.Add("stacks", stacks);
     dump.Add("grids", grids);
