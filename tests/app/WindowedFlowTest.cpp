@@ -55,6 +55,26 @@ TEST_F(WindowedFlow, AScenesScriptReachesTheWindowThroughItsEventPump) {
                                                                         << lines[2];
 }
 
+// The demonstration scene's GUI column answers the mouse: taps on its first two buttons (8 px from the top
+// left, 56 px high with 6 px between them, on the 1080 x 1920 screen) open the main page, then the dialog.
+TEST_F(WindowedFlow, TheMousePressesTheDemonstrationScenesGuiButtons) {
+    if (!Have("xvfb-run"))
+        GTEST_SKIP()
+            << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
+    Outcome r = Start(
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" TESSEL_TAPS='1@0.04,0.981 2@0.04,0.95' "
+        "xvfb-run -a -s '-screen 0 1280x1024x24'",
+        "--scene UIDemo --frames 240");
+    ASSERT_EQ(r.status, 0) << r.err;
+    size_t first = r.err.find("MainBoard OnUIShow : this is args1245UIStack");
+    size_t paused = r.err.find("MainBoard OnUIPause False");
+    size_t dialog = r.err.find("Dialog OnUIShow : 123argsUIStack");
+    ASSERT_NE(first, std::string::npos) << "the first button was not pressed\n" << r.err;
+    ASSERT_NE(dialog, std::string::npos) << "the second button was not pressed\n" << r.err;
+    EXPECT_LT(first, paused);
+    EXPECT_LT(paused, dialog);
+}
+
 // Headless, on the virtual clock, so the pictures of the map after each script can be compared.
 TEST_F(WindowedFlow, ADragScrollsTheMapTheWayItMoves) {
     struct Run {
