@@ -116,5 +116,28 @@ TEST_F(SceneRun, ASuffixPathFindsTheFirstActiveObjectEndingSo) {
     EXPECT_EQ(States(r).at(0)["scene"].OptString(), "Map");
 }
 
+// The demonstration scene from the command line: gui lines press its buttons, and each JSON line shows the
+// page stack's pages and groups by template name and the grid's items; a button not shown exits 2.
+TEST_F(SceneRun, GuiLinesPressTheDemonstrationButtonsAndTheDumpShowsTheStack) {
+    Outcome r = Run(
+        "wait 0.1\ngui 主界面\ngui 叠加对话框并传参\ngui 覆盖新界面\ngui 回到主界面\ngui 回到上一层界面\n"
+        "gui Nothing\n",
+        "--scene UIDemo");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 7: no GUI button shows \"Nothing\""), std::string::npos) << r.err;
+    std::vector<std::string> stacks;
+    for (const JObject& state : States(r)) {
+        EXPECT_EQ(state["scene"].OptString(), "UIDemo");
+        EXPECT_EQ(state["grids"]["Canvas/Grid"]["items"].OptInt(0), 151);
+        stacks.push_back(state["stacks"]["Canvas/UIStack"].ToString());
+    }
+    EXPECT_EQ(stacks, (std::vector<std::string>{
+                          "[]", R"([[["TopPanel","MainBoard"]]])",
+                          R"([[["TopPanel","MainBoard"],["Black","Dialog"]]])",
+                          R"([[["TopPanel","MainBoard"],["Black","Dialog"]],[["TopPanel","OtherBoard"]]])",
+                          R"([[["TopPanel","MainBoard"]]])", "[]"}))
+        << r.out;
+}
+
 }  // namespace
 }  // namespace apptest
