@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "app/LevelRunner.h"
 #include "app/SceneScript.h"
@@ -20,6 +21,7 @@
 #include "engine/render/WindowHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "framework/json/JToken.h"
@@ -250,10 +252,18 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
                          error.c_str());
             return 1;
         }
-        case Kind::Gui:
+        case Kind::Gui: {
+            // The press is served by the next GUI pass, which reports whether a button showed the text.
+            // Shared: should that pass not come in this frame, the answer lands in the next and harms
+            // nothing.
+            auto shown = std::make_shared<bool>(false);
+            engine::GUI::PressButton(line.argument, [shown](bool s) { *shown = s; });
+            driver_.frame();
+            if (*shown) return 0;
             std::fprintf(stderr, "tessel-match: line %d: no GUI button shows \"%s\"\n", line.number,
                          line.argument.c_str());
             return 2;
+        }
     }
     return 0;
 }
@@ -275,8 +285,7 @@ int SceneRunner::Run(engine::World& world) {
         std::fprintf(stderr, "tessel-match: the client host was not ready within %g game seconds\n", kLimit);
         return 1;
     }
-    if (auto* host = dynamic_cast<GameClient::DesktopHost*>(&GameClient::NativeModule::Host()))
-        hostCallsShown_ = host->record.size();
+    SkipHostCalls();
 
     int step = 0;
     for (const SceneLine& line : script.lines) {
@@ -294,7 +303,12 @@ int SceneRunner::Run(engine::World& world) {
     return 0;
 }
 
-std::string SceneRunner::DumpState(int step, const std::string& line) {
+void SceneRunner::SkipHostCalls() {
+    if (auto* host = dynamic_cast<GameClient::DesktopHost*>(&GameClient::NativeModule::Host()))
+        hostCallsShown_ = host->record.size();
+}
+
+JObject SceneRunner::ScreenAndSaved() {
     engine::World& world = engine::World::Current();
     JArray popups;
     for (engine::GameObject* root : world.Roots()) {
@@ -310,19 +324,26 @@ std::string SceneRunner::DumpState(int step, const std::string& line) {
                 for (const auto& item : group->Items)
                     if (engine::GameObject* shown = item.Instance.Get(); shown && shown->activeInHierarchy())
                         popups.Add(PathOf(shown));
-    JToken focus(static_cast<const char*>(nullptr));
-    if (engine::EventSystem* events = engine::EventSystem::current())
-        if (engine::GameObject* selected = events->currentSelectedGameObject())
-            focus = JToken(PathOf(selected));
     JArray host;
     if (auto* desktop = dynamic_cast<GameClient::DesktopHost*>(&GameClient::NativeModule::Host())) {
         for (size_t i = hostCallsShown_; i < desktop->record.size(); ++i)
             host.Add(GameClient::DesktopHost::ToJson(desktop->record[i]));
         hostCallsShown_ = desktop->record.size();
     }
+    return JObject{{"popups", popups}, {"host", host}, {"saved", Saved()}};
+}
+
+std::string SceneRunner::DumpState(int step, const std::string& line) {
+    engine::World& world = engine::World::Current();
+    JToken focus(static_cast<const char*>(nullptr));
+    if (engine::EventSystem* events = engine::EventSystem::current())
+        if (engine::GameObject* selected = events->currentSelectedGameObject())
+            focus = JToken(PathOf(selected));
+    JObject shown = ScreenAndSaved();
     const std::string scene = world.activeScene().name;
-    JObject state{{"step", step},   {"line", line}, {"scene", scene},  {"popups", popups},
-                  {"focus", focus}, {"host", host}, {"saved", Saved()}};
+    JObject state{
+        {"step", step},   {"line", line},          {"scene", scene},         {"popups", shown["popups"]},
+        {"focus", focus}, {"host", shown["host"]}, {"saved", shown["saved"]}};
     // The UI framework's demonstration screens show their stacks and grids too.
     if (scene != "Splash" && scene != "Map" && scene != "Play") {
         JObject ui = TesselUI::UIStateDump();
