@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 #include "app/LevelRunner.h"
 #include "app/SceneScript.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/WindowHost.h"
 #include "engine/ui/Canvas.h"
@@ -253,9 +255,7 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             return 1;
         }
         case Kind::Gui: {
-            // The press is served by the next GUI pass, which reports whether a button showed the text.
-            // Shared: should that pass not come in this frame, the answer lands in the next and harms
-            // nothing.
+            // Pressed in the next GUI pass, as a click would; a button no component draws cannot be.
             auto shown = std::make_shared<bool>(false);
             engine::GUI::PressButton(line.argument, [shown](bool s) { *shown = s; });
             driver_.frame();
@@ -269,11 +269,13 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
 }
 
 int SceneRunner::Run(engine::World& world) {
-    std::ifstream in(options_.script);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot be read\n", options_.script.c_str());
+    std::string why;
+    std::optional<std::string> text = engine::Files::ReadInputFile(options_.script, &why);
+    if (!text) {
+        std::fprintf(stderr, "%s: cannot be read: %s\n", options_.script.c_str(), why.c_str());
         return 2;
     }
+    std::istringstream in(*text);
     SceneScript script = SceneScript::Parse(in);
     if (!script.ok()) {
         std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), script.error.c_str());

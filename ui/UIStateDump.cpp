@@ -1,6 +1,10 @@
 #include "ui/UIStateDump.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/World.h"
+#include "engine/ui/GridAdapter.h"
 #include "framework/json/JArray.h"
 #include "ui/page-stack/UIStack.h"
 
@@ -30,6 +34,19 @@ JArray StackPages(const UIStack& stack) {
     return pages;
 }
 
+JObject GridState(const engine::GridAdapter& grid) {
+    std::vector<int> live;
+    for (const auto& holder : grid.visibleCells())
+        if (holder && holder->root) live.push_back(holder->ItemIndex);
+    std::sort(live.begin(), live.end());
+    JArray cells;
+    for (int index : live) cells.Add(index);
+    JObject state;
+    state.Add("items", grid.GetItemsCount());
+    state.Add("cells", cells);
+    return state;
+}
+
 }  // namespace
 
 std::string ObjectPath(const engine::GameObject& object) {
@@ -45,6 +62,9 @@ JObject UIStateDump() {
         for (UIStack* stack : root->GetComponentsInChildren<UIStack>(false))
             stacks.Add(ObjectPath(*stack->gameObject()), StackPages(*stack));
     JObject grids;
+    for (engine::GameObject* root : engine::World::Current().Roots())
+        for (engine::GridAdapter* grid : root->GetComponentsInChildren<engine::GridAdapter>(false))
+            grids.Add(ObjectPath(*grid->gameObject()), GridState(*grid));
     JObject dump;
     dump.Add("stacks", stacks);
     dump.Add("grids", grids);

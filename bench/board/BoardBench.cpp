@@ -7,8 +7,8 @@
 //   BM_ScriptedLevel  a whole level played headless from a script of swaps, as `tessel-match --script` does
 //                     (levels per second)
 //   BM_BotLevel       levels 1, 20, 50 and 100 played to their end by the bot, as `tessel-match --autoplay
-//                     --runs 5` does: `xRealTime` (game seconds played per wall second; goal: at least 1000),
-//                     `levelsPerSecond` and `winRate` of the runs measured
+//                     --runs 20` does: `xRealTime` (game seconds played per wall second; goal: at least
+//                     1000), `levelsPerSecond` and `winRate` of the runs measured
 
 #include <benchmark/benchmark.h>
 
@@ -177,7 +177,7 @@ BENCHMARK(BM_ScriptedLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_BotLevel(benchmark::State& state) {
     engine::testing::Harness h;  // for its data directory and quiet log; each batch gets a World of its own
     UseShippedAssets();
-    constexpr int kRuns = 5;
+    constexpr int kRuns = 20;  // as `--autoplay --runs 20` plays a level: its assets load once per batch
     tessel::AppOptions options;
     options.headless = true;
     options.autoplay = true;

@@ -1,10 +1,26 @@
 #include "engine/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+namespace detail {
+int NewCastSlot() {
+    static int next = 0;
+    return next++;
+}
+
+std::vector<uint8_t>& CastAnswersOf(const std::type_info& type) {
+    // Node-based, so the answers of a type stay where components point at them.
+    static auto* answers = new std::unordered_map<std::type_index, std::vector<uint8_t>>();
+    return (*answers)[std::type_index(type)];
+}
+}  // namespace detail
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 

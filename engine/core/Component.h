@@ -5,7 +5,10 @@
 // Lifecycle, in order: Awake (created, or first activated), OnEnable, Start (before the first Update, in
 // the next Start phase), FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy (only after an Awake).
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -20,6 +23,20 @@ class Transform;
 struct TypeInfo;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+namespace detail {
+/// What a component's dynamic type answers to a cast into the kind of one slot.
+enum CastAnswer : uint8_t { kCastUnknown = 0, kCastYes = 1, kCastNo = 2 };
+int NewCastSlot();
+/// A small number per kind asked for through Component::As, given on the first ask.
+template <class T>
+int CastSlot() {
+    static const int slot = NewCastSlot();
+    return slot;
+}
+/// The answers of one dynamic type, indexed by slot; it lives as long as the program. Main thread only.
+std::vector<uint8_t>& CastAnswersOf(const std::type_info& type);
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -48,6 +65,11 @@ public:
     /// True for Behaviour and its kinds.
     virtual bool IsBehaviour() const { return false; }
 
+    /// This component as a T (a component kind or an interface), or null: what dynamic_cast gives, from a
+    /// table kept per dynamic type, so GetComponent and the frame's walks cost a read after the first ask.
+    template <class T>
+    T* As() const;
+
 protected:
     Component() = default;
 
@@ -55,7 +77,30 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    mutable std::vector<uint8_t>* casts_ = nullptr;  // the answers of this dynamic type, found on first use
 };
+
+template <class T>
+T* Component::As() const {
+    auto* self = const_cast<Component*>(this);
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return self;
+    } else {
+        if (!casts_) casts_ = &detail::CastAnswersOf(typeid(*this));
+        auto slot = static_cast<size_t>(detail::CastSlot<std::remove_cv_t<T>>());
+        if (slot >= casts_->size()) casts_->resize(slot + 1, detail::kCastUnknown);
+        uint8_t& answer = (*casts_)[slot];
+        if (answer == detail::kCastUnknown)
+            answer = dynamic_cast<T*>(self) ? detail::kCastYes : detail::kCastNo;
+        if (answer == detail::kCastNo) return nullptr;
+        // A component kind is reached by a plain downcast; an interface beside Component needs the
+        // cross-cast.
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(self);
+        else
+            return dynamic_cast<T*>(self);
+    }
+}
 
 class Behaviour : public Component {
 public:
@@ -114,6 +159,8 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
     // The type lacks that step (its empty base step was reached).
     bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false, noOnGUI_ = false;
+    // On the World's list of a step (indexed by World::StepList): set and cleared by the World only.
+    bool listed_[5] = {false, false, false, false, false};
     uint64_t order_ = 0;  // creation order (Update order)
 };
 

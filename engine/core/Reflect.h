@@ -235,6 +235,19 @@ public:
         return *this;
     }
 
+    /// As Field, calling `touched` on the owner whenever the field's address is taken (before every read and
+    /// write by name), for an owner that keeps state following from its fields. Components only.
+    template <class M>
+    Reflect& Field(const std::string& name, M T::*member, void (*touched)(T&)) {
+        static_assert(std::is_base_of_v<Component, T>);
+        info_.fields.push_back(FieldInfo{name, FieldTypeOf<M>(), [member, touched](void* self) -> void* {
+                                             auto* owner = static_cast<T*>(static_cast<Component*>(self));
+                                             touched(*owner);
+                                             return &(owner->*member);
+                                         }});
+        return *this;
+    }
+
     template <class M>
     Reflect& Field(const std::string& name, M T::*member) {
         info_.fields.push_back(FieldInfo{name, FieldTypeOf<M>(), [member](void* self) -> void* {

@@ -14,6 +14,9 @@ class Transform : public Component {
 public:
     ~Transform() override = default;
 
+    /// True for a RectTransform: UI code tells the kinds apart by this tag, without a cast.
+    bool IsRect() const { return isRect_; }
+
     // ---- hierarchy ----
     Transform* parent() const { return parent_; }
     /// Re-parents; with `worldPositionStays` the world placement is kept, else the local values are.
@@ -69,6 +72,7 @@ protected:
     /// OnParentChanged comes first, then OnTransformChanged.
     virtual void OnTransformChanged() {}
     virtual void OnParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
+    bool isRect_ = false;  // set by RectTransform
 
 private:
     friend class GameObject;

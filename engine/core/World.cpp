@@ -39,6 +39,20 @@ World& World::Current() {
 
 bool World::HasCurrent() { return g_current != nullptr; }
 
+namespace {
+/// World::Guard for the frame's own per-behaviour calls, without wrapping each call in a std::function.
+template <class Fn>
+void GuardStep(const char* what, Behaviour* b, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string("Exception in ") + what + " of " + b->name(), e);
+    } catch (...) {
+        Debug::LogException(std::string("Exception in ") + what + " of " + b->name() + ": unknown");
+    }
+}
+}  // namespace
+
 void World::Guard(const char* what, const std::string& who, const std::function<void()>& fn) {
     try {
         fn();
@@ -95,7 +109,6 @@ void World::OnComponentAttached(Component* c) {
     if (!b) return;
     b->order_ = nextBehaviourOrder_++;
     behaviours_.push_back(b->GetInstanceID());
-    pendingStart_.push_back(b->GetInstanceID());
     if (deferAwake_ > 0 || !c->gameObject()->activeInHierarchy()) return;
     std::string who = c->gameObject()->name;
     Ref<Behaviour> alive(b);
@@ -105,6 +118,7 @@ void World::OnComponentAttached(Component* c) {
         b->enableCalled_ = true;
         Guard("OnEnable", who, [&] { b->OnEnable(); });
     }
+    Track(b);  // awakened: it may start
 }
 
 void World::AwakeObject(GameObject* go) {
@@ -122,6 +136,7 @@ void World::AwakeObject(GameObject* go) {
             b->enableCalled_ = true;
             Guard("OnEnable", go->name, [&] { b->OnEnable(); });
         }
+        Track(b);  // awakened, or its object became active: it may start or take its steps again
     }
 }
 
@@ -183,6 +198,7 @@ void World::OnHierarchyChanged(GameObject* go, bool wasActiveInHierarchy) {
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour* b) {
+    if (b->enabled_) Track(b);
     if (!b->awakened_ || !b->gameObject()->activeInHierarchy()) return;
     if (b->enabled_ && !b->enableCalled_) {
         b->enableCalled_ = true;
@@ -242,8 +258,10 @@ void World::DestroyTree(GameObject* root) {
             CancelInvokes(b, nullptr);
             if (b->awakened_) Guard("OnDestroy", go->name, [&] { b->OnDestroy(); });
             scheduler_.StopAll(b);  // OnDestroy may have started one
+            ++destroyedBehaviours_;
         }
     }
+    destroyedSinceCompact_ = true;
     // Free the tree, children first; each leaves its parent's list before it goes.
     for (ObjectId id : ids) {
         auto* go = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
@@ -287,6 +305,8 @@ void World::DestroyComponent(Component* c) {
         CancelInvokes(b, nullptr);
         if (b->awakened_) Guard("OnDestroy", go->name, [&] { b->OnDestroy(); });
         scheduler_.StopAll(b);
+        ++destroyedBehaviours_;
+        destroyedSinceCompact_ = true;
     }
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
@@ -311,13 +331,19 @@ void World::FlushDestroys() {
         if (due.empty()) break;
         for (auto& d : due) DestroyNow(ObjectRegistry::Resolve(d.id));
     }
-    CompactBehaviours();
+    // Most frames destroy nothing; then there is nothing to compact.
+    if (destroyedSinceCompact_) CompactBehaviours();
 }
 
 void World::CompactBehaviours() {
-    auto dead = [](ObjectId id) { return ObjectRegistry::Resolve(id) == nullptr; };
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
+    destroyedSinceCompact_ = false;
+    // behaviours_ only serves the application events, which skip dead entries: it is swept once a good
+    // part of it has died, not at every destroy. The step lists drop their dead entries as they run.
+    if (destroyedBehaviours_ * 4 >= behaviours_.size()) {
+        auto dead = [](ObjectId id) { return ObjectRegistry::Resolve(id) == nullptr; };
+        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
+        destroyedBehaviours_ = 0;
+    }
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
                                   [](const InvokeEntry& e) { return e.cancelled || !e.owner; }),
                    invokes_.end());
@@ -408,57 +434,117 @@ void World::RunFixedSteps() {
         fixedAccumulator_ -= kFixedStep;
         fixedTime_ += kFixedStep;
         ++steps;
-        size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            auto* b = static_cast<Behaviour*>(ObjectRegistry::Resolve(behaviours_[i]));
-            if (!b || !b->started_ || !b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
-            if (b->noFixedUpdate_) continue;
-            Guard("FixedUpdate", b->name(), [&] { b->FixedUpdate(); });
-        }
+        RunList(
+            kFixedList, nextBehaviourOrder_,
+            [](Behaviour* b) {
+                return b->started_ && b->enabled_ && b->gameObject()->activeInHierarchy() &&
+                       !b->noFixedUpdate_;
+            },
+            [](Behaviour* b) { GuardStep("FixedUpdate", b, [&] { b->FixedUpdate(); }); });
         scheduler_.RunFixedStep(++fixedCount_);
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // do not spiral after a long stall
 }
 
 void World::RunStarts() {
-    std::vector<ObjectId> batch;
-    batch.swap(pendingStart_);
-    std::vector<ObjectId> keep;
-    for (ObjectId id : batch) {
-        auto* b = static_cast<Behaviour*>(ObjectRegistry::Resolve(id));
-        if (!b || b->started_) continue;
-        if (!b->awakened_ || !b->enabled_ || !b->gameObject()->activeInHierarchy()) {
-            keep.push_back(id);  // starts once it is enabled and active
-            continue;
-        }
-        b->started_ = true;
-        Guard("Start", b->name(), [&] { b->Start(); });
-    }
     // Components created during Start wait for the next frame.
-    keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(keep);
+    RunList(
+        kStartList, nextBehaviourOrder_,
+        [](Behaviour* b) {
+            return !b->started_ && b->awakened_ && b->enabled_ && b->gameObject()->activeInHierarchy();
+        },
+        [this](Behaviour* b) {
+            b->started_ = true;
+            Unlist(kStartList, b);
+            Track(b);
+            Guard("Start", b->name(), [&] { b->Start(); });
+        });
 }
 
 void World::RunUpdates(bool late) {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(ObjectRegistry::Resolve(behaviours_[i]));
-        if (!b || !b->started_ || !b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
-        if (late ? b->noLateUpdate_ : b->noUpdate_) continue;
-        if (late)
-            Guard("LateUpdate", b->name(), [&] { b->LateUpdate(); });
-        else
-            Guard("Update", b->name(), [&] { b->Update(); });
+    auto ready = [](Behaviour* b) {
+        return b->started_ && b->enabled_ && b->gameObject()->activeInHierarchy();
+    };
+    if (late)
+        RunList(
+            kLateList, nextBehaviourOrder_, [&](Behaviour* b) { return ready(b) && !b->noLateUpdate_; },
+            [](Behaviour* b) { GuardStep("LateUpdate", b, [&] { b->LateUpdate(); }); });
+    else
+        RunList(
+            kUpdateList, nextBehaviourOrder_, [&](Behaviour* b) { return ready(b) && !b->noUpdate_; },
+            [](Behaviour* b) { GuardStep("Update", b, [&] { b->Update(); }); });
+}
+
+// ---- the behaviours each step calls -----------------------------------------------------------------------
+
+void World::Track(Behaviour* b) {
+    if (!b->enabled_ || !b->gameObject()->activeInHierarchy()) return;
+    auto put = [&](StepList which) {
+        if (b->listed_[which]) return;
+        auto& items = lists_[which].items;
+        auto at = std::lower_bound(items.begin(), items.end(), b->order_,
+                                   [](const Listed& e, uint64_t order) { return e.order < order; });
+        items.insert(at, Listed{b->order_, b->GetInstanceID()});
+        b->listed_[which] = true;
+        ++lists_[which].revision;
+    };
+    if (!b->started_) {
+        if (b->awakened_) put(kStartList);
+        return;
+    }
+    if (!b->noFixedUpdate_) put(kFixedList);
+    if (!b->noUpdate_) put(kUpdateList);
+    if (!b->noLateUpdate_) put(kLateList);
+    if (!b->noOnGUI_) put(kGuiList);
+}
+
+void World::Unlist(StepList which, Behaviour* b) {
+    if (!b->listed_[which]) return;
+    auto& items = lists_[which].items;
+    auto at = std::lower_bound(items.begin(), items.end(), b->order_,
+                               [](const Listed& e, uint64_t order) { return e.order < order; });
+    if (at != items.end() && at->order == b->order_) items.erase(at);
+    b->listed_[which] = false;
+    ++lists_[which].revision;
+}
+
+template <class Wanted, class Call>
+void World::RunList(StepList which, uint64_t before, Wanted wanted, Call call) {
+    BehaviourList& list = lists_[which];
+    uint64_t last = 0;  // the order of the entry last reached
+    size_t i = 0;
+    uint64_t seen = list.revision;
+    for (;;) {
+        // The call (or a nested frame) changed the list: go on after the entry last reached.
+        if (list.revision != seen) {
+            auto next = std::upper_bound(list.items.begin(), list.items.end(), last,
+                                         [](uint64_t order, const Listed& e) { return order < e.order; });
+            i = static_cast<size_t>(next - list.items.begin());
+            seen = list.revision;
+        }
+        if (i >= list.items.size() || list.items[i].order >= before) break;
+        Listed entry = list.items[i];
+        last = entry.order;
+        auto* b = static_cast<Behaviour*>(ObjectRegistry::Resolve(entry.id));
+        if (!b || !wanted(b)) {
+            // Off the list until a change makes it callable again (Track).
+            if (b) b->listed_[which] = false;
+            list.items.erase(list.items.begin() + static_cast<std::ptrdiff_t>(i));
+            seen = ++list.revision;
+            continue;
+        }
+        ++i;
+        call(b);
     }
 }
 
 void World::RunOnGUI() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(ObjectRegistry::Resolve(behaviours_[i]));
-        if (!b || !b->started_ || !b->enabled_ || b->noOnGUI_ || !b->gameObject()->activeInHierarchy()) continue;
-        Guard("OnGUI", b->name(), [&] { b->OnGUI(); });
-    }
+    RunList(
+        kGuiList, nextBehaviourOrder_,
+        [](Behaviour* b) {
+            return b->started_ && b->enabled_ && !b->noOnGUI_ && b->gameObject()->activeInHierarchy();
+        },
+        [](Behaviour* b) { GuardStep("OnGUI", b, [&] { b->OnGUI(); }); });
 }
 
 // ---- invokes -------------------------------------------------------------------------------------------------

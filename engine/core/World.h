@@ -164,6 +164,29 @@ private:
         bool cancelled = false;
     };
 
+    // ---- the behaviours each step calls ----
+    // The frame does not walk every behaviour: each step keeps a list, in creation order, of the behaviours
+    // it may call. A list holds at least every behaviour the step would call now (alive, and started,
+    // enabled and on an active object for the update steps; awakened, enabled, active and not started for
+    // Start), so every change that can make one callable puts it on (Track). The pass checks each entry
+    // as the full walk did and drops those that no longer qualify; a later change puts them back.
+    enum StepList { kStartList, kFixedList, kUpdateList, kLateList, kGuiList, kStepListCount };
+    struct Listed {
+        uint64_t order;
+        ObjectId id;
+    };
+    struct BehaviourList {
+        std::vector<Listed> items;  // by order
+        uint64_t revision = 0;      // bumped on every insert and removal, so a pass can find its place again
+    };
+    /// Puts `b` on each list whose step it may take now and is not on yet.
+    void Track(Behaviour* b);
+    void Unlist(StepList list, Behaviour* b);
+    /// Calls `call` on the entries of `list` created before `before` that pass `wanted` at their turn, in
+    /// creation order; an entry put on behind the current one during the pass is reached in this pass.
+    template <class Wanted, class Call>
+    void RunList(StepList list, uint64_t before, Wanted wanted, Call call);
+
     void RunHooks(FramePhase phase);
     void RunFixedSteps();
     void RunStarts();
@@ -194,8 +217,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> owned_;  // every live GameObject
     std::vector<GameObject*> roots_;
-    std::vector<ObjectId> behaviours_;                // creation order
-    std::vector<ObjectId> pendingStart_;
+    std::vector<ObjectId> behaviours_;  // creation order; dead entries go at a compaction
+    BehaviourList lists_[kStepListCount];
+    size_t destroyedBehaviours_ = 0;  // since behaviours_ was last compacted
+    bool destroyedSinceCompact_ = false;
     uint64_t nextBehaviourOrder_ = 1;
     int deferAwake_ = 0;
 

@@ -81,10 +81,10 @@ bool Harness::RunUntil(const std::function<bool()>& predicate, double limitSecon
 }
 
 bool Harness::PressGuiButton(const std::string& text) {
-    bool shown = false;
-    GUI::PressButton(text, [&shown](bool s) { shown = s; });
+    auto shown = std::make_shared<bool>(false);
+    GUI::PressButton(text, [shown](bool s) { *shown = s; });
     Step();
-    return shown;
+    return *shown;
 }
 
 }  // namespace engine::testing

@@ -9,7 +9,7 @@
 namespace engine {
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 bool Canvas::isRootCanvas() const {

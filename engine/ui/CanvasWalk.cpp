@@ -26,7 +26,7 @@ bool HasMask(const GameObject* go) {
 }
 
 std::optional<ClipRect> MaskClip(const Canvas& canvas, const Transform* t, int queueHeight) {
-    auto* rt = dynamic_cast<const RectTransform*>(t);
+    const RectTransform* rt = RectTransform::Of(t);
     if (!rt) return std::nullopt;
     Vector3 c[4];
     rt->GetWorldCorners(c);

@@ -6,7 +6,7 @@
 namespace engine {
 
 void ContentSizeFitter::Apply() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::Of(transform());
     if (!rt) return;
     const FitMode modes[2] = {horizontalFit, verticalFit};
     for (int axis = 0; axis < 2; ++axis) {

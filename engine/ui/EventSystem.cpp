@@ -28,14 +28,14 @@ int Execute(GameObject* go, const char* what, const std::function<void(H&)>& fn)
     if (!go) return 0;
     std::vector<Ref<Component>> targets;
     for (size_t i = 0; i < go->ComponentCount(); ++i)
-        if (dynamic_cast<H*>(go->ComponentAt(i))) targets.emplace_back(go->ComponentAt(i));
+        if (go->ComponentAt(i)->template As<H>()) targets.emplace_back(go->ComponentAt(i));
     int n = 0;
     for (auto& ref : targets) {
         Component* c = ref.Get();
         if (!c) continue;
         if (c->IsBehaviour() && !static_cast<Behaviour*>(c)->isActiveAndEnabled()) continue;
         ++n;
-        World::Guard(what, go->name, [&] { fn(*dynamic_cast<H*>(c)); });
+        World::Guard(what, go->name, [&] { fn(*c->template As<H>()); });
     }
     return n;
 }
@@ -90,11 +90,27 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
+    RaycastUi(screenPoint, results, false);
+    RaycastWorld(screenPoint, results);
+}
+
+RaycastResult EventSystem::RaycastTop(Vector2 screenPoint) const {
+    std::vector<RaycastResult> hits;
+    RaycastUi(screenPoint, hits, true);
+    if (hits.empty()) RaycastWorld(screenPoint, hits);
+    return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+void EventSystem::RaycastUi(Vector2 screenPoint, std::vector<RaycastResult>& results, bool topOnly) {
     std::vector<Canvas*> canvases = UiSystem::Get().SortingCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         auto* raycaster = (*it)->GetComponent<GraphicRaycaster>();
         if (raycaster && raycaster->isActiveAndEnabled()) raycaster->Raycast(screenPoint, results);
+        if (topOnly && !results.empty()) return;  // the canvases below are under this hit
     }
+}
+
+void EventSystem::RaycastWorld(Vector2 screenPoint, std::vector<RaycastResult>& results) {
     // World objects under the main camera, after every UI hit.
     if (Camera* cam = Camera::main()) {
         Vector3 world = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
@@ -113,7 +129,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     if (it == pointers_.end() && pointerId != -1) return false;  // that finger is not down
     Vector2 pos = it != pointers_.end() ? it->second.position : Vector2(Input::mousePosition());
     std::vector<RaycastResult> hits;
-    RaycastAll(pos, hits);
+    RaycastUi(pos, hits, true);  // a world hit never comes first when a graphic is hit
     return !hits.empty() && hits.front().graphic.IsValid();
 }
 
@@ -153,9 +169,7 @@ void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool 
     data.delta = pressed ? Vector2{} : position - data.position;
     data.position = position;
     data.button = PointerEventData::InputButton::Left;
-    std::vector<RaycastResult> hits;
-    RaycastAll(position, hits);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    data.pointerCurrentRaycast = RaycastTop(position);
     GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
 
     HandleEnterExit(data, over);

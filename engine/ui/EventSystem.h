@@ -36,6 +36,9 @@ public:
 
     /// Every hit at `screenPoint`, topmost first.
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
+    /// The topmost hit at `screenPoint` (the first of RaycastAll), or an empty result. The world's colliders
+    /// are only asked when no UI graphic is hit, since every UI hit comes before them.
+    RaycastResult RaycastTop(Vector2 screenPoint) const;
     /// Whether the mouse (pointerId -1) or that touch is over a UI graphic that takes touches. World
     /// colliders do not count, so game code can tell touches meant for the UI from touches on the board.
     bool IsPointerOverGameObject(int pointerId = -1) const;
@@ -54,6 +57,8 @@ public:
     void Process();
 
 private:
+    static void RaycastUi(Vector2 screenPoint, std::vector<RaycastResult>& results, bool topOnly);
+    static void RaycastWorld(Vector2 screenPoint, std::vector<RaycastResult>& results);
     void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released, bool isTouch);
     void HandleEnterExit(PointerEventData& data, GameObject* over);
     void Press(PointerEventData& data, GameObject* over);
@@ -75,7 +80,7 @@ GameObject* EventSystem::GetEventHandler(GameObject* go) {
         GameObject* o = t->gameObject();
         for (size_t i = 0; i < o->ComponentCount(); ++i) {
             Component* c = o->ComponentAt(i);
-            if (!dynamic_cast<H*>(c)) continue;
+            if (!c->template As<H>()) continue;
             if (c->IsBehaviour() && !static_cast<Behaviour*>(c)->isActiveAndEnabled()) continue;
             return o;
         }

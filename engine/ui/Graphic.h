@@ -25,7 +25,7 @@ public:
 
     static void Describe(Reflect<Graphic>& r);
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
     /// The nearest enabled canvas above (or on) this object; null outside any canvas.
     Canvas* canvas() const;
 

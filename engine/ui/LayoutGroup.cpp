@@ -12,7 +12,7 @@ namespace engine {
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* c : transform()->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c); rt && LayoutUtility::TakesPart(rt)) out.push_back(rt);
+        if (auto* rt = RectTransform::Of(c); rt && LayoutUtility::TakesPart(rt)) out.push_back(rt);
     return out;
 }
 

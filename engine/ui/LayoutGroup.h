@@ -33,7 +33,7 @@ public:
 
     static void Describe(Reflect<LayoutGroup>& r);
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
     /// Sizes of the group as a whole (after CalculateLayout).
     float minSize(int axis) const { return min_[axis]; }
     float preferredSize(int axis) const { return pref_[axis]; }

@@ -16,8 +16,13 @@ bool SameRect(const Rect& a, const Rect& b) {
 // ---- the parent and the sync
 // --------------------------------------------------------------------------------
 
+RectTransform::RectTransform() {
+    isRect_ = true;
+    ++revision_;  // not placed yet
+}
+
 RectTransform* RectTransform::rectParent() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return Of(parent());
 }
 
 Rect RectTransform::parentRect() const {
@@ -59,7 +64,7 @@ void RectTransform::PlaceFromAnchored(const Rect& parent) {
 
 void RectTransform::SyncChildren() {
     for (Transform* c : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->SyncSelf();
+        if (auto* rt = Of(c)) rt->SyncSelf();
 }
 
 Rect RectTransform::CurrentRect() const {
@@ -91,7 +96,7 @@ void RectTransform::SyncTree() const {
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
-        if (auto* rt = dynamic_cast<const RectTransform*>(t)) const_cast<RectTransform*>(rt)->SyncSelf();
+        if (auto* rt = const_cast<RectTransform*>(Of(t))) rt->SyncSelf();
         for (Transform* c : t->children()) stack.push_back(c);
     }
 }
@@ -239,11 +244,12 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 void RectTransform::Describe(Reflect<RectTransform>& r) {
-    r.Field("anchorMin", &RectTransform::anchorMin_)
-        .Field("anchorMax", &RectTransform::anchorMax_)
-        .Field("pivot", &RectTransform::pivot_)
-        .Field("sizeDelta", &RectTransform::sizeDelta_)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition_);
+    // Written by name, a field is out of step until the next sync.
+    r.Field("anchorMin", &RectTransform::anchorMin_, &RectTransform::Touched)
+        .Field("anchorMax", &RectTransform::anchorMax_, &RectTransform::Touched)
+        .Field("pivot", &RectTransform::pivot_, &RectTransform::Touched)
+        .Field("sizeDelta", &RectTransform::sizeDelta_, &RectTransform::Touched)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition_, &RectTransform::Touched);
 }
 
 }  // namespace engine

@@ -15,6 +15,21 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
+    RectTransform();
+    ~RectTransform() override = default;
+
+    /// `t` as a RectTransform, or null (a type tag, no cast).
+    static RectTransform* Of(Transform* t) {
+        return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->IsRect() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
+    /// Counts the events that leave a rect out of step with its fields until the next sync: a rect made, a
+    /// field written by name. Setters, moves and re-parenting bring the rect and those below it in step at
+    /// once, so they leave a synced tree synced. While this stands still, a synced tree needs no sync.
+    static uint64_t revision() { return revision_; }
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
@@ -64,6 +79,7 @@ private:
         Rect parent;
         Vector3 local;
     };
+    static void Touched(RectTransform&) { ++revision_; }
     RectTransform* rectParent() const;
     Vector2 AnchorReference(const Rect& parent) const;
     Vector2 Size(const Rect& parent) const;
@@ -84,6 +100,7 @@ private:
     bool everApplied_ = false;
     bool placing_ = false;       // our own SetLocalPosition, not a caller's
     bool keepAnchored_ = false;  // set by a re-parent that keeps local values
+    static inline uint64_t revision_ = 1;
 };
 
 }  // namespace engine

@@ -41,6 +41,18 @@ void UiSystem::Remove(Canvas* canvas) {
     canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                    [canvas](const Ref<Canvas>& c) { return !c || c == canvas; }),
                     canvases_.end());
+    synced_.erase(std::remove_if(synced_.begin(), synced_.end(),
+                                 [canvas](const auto& s) {
+                                     return !ObjectRegistry::Resolve(s.first) ||
+                                            s.first == canvas->GetInstanceID();
+                                 }),
+                  synced_.end());
+}
+
+uint64_t& UiSystem::SyncedRevision(const Canvas* canvas) {
+    for (auto& s : synced_)
+        if (s.first == canvas->GetInstanceID()) return s.second;
+    return synced_.emplace_back(canvas->GetInstanceID(), 0).second;
 }
 
 std::vector<Canvas*> UiSystem::SortingCanvases() {
@@ -79,7 +91,13 @@ void UiSystem::UpdateCanvases(bool force) {
             c->ApplyPlacement();
             RectTransform* rt = c->rectTransform();
             if (!rt) return;
-            rt->SyncTree();
+            // A synced tree stays in step until some rect moves, is made or is written by name: only then
+            // is the walk over every rect of the tree worth doing.
+            uint64_t& synced = SyncedRevision(c);
+            if (synced != RectTransform::revision()) {
+                rt->SyncTree();
+                synced = RectTransform::revision();
+            }
             LayoutRebuilder::Rebuild(rt);
         });
     }

@@ -5,6 +5,7 @@
 // unless forced (Canvas::ForceUpdateCanvases).
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -31,8 +32,12 @@ public:
     void UpdateCanvases(bool force = false);
 
 private:
+    /// The rect revision at which this root canvas's tree was last synced (0: never).
+    uint64_t& SyncedRevision(const Canvas* canvas);
+
     World& world_;
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<std::pair<ObjectId, uint64_t>> synced_;  // per root canvas
     uint64_t updatedFrame_ = UINT64_MAX;
 };
 

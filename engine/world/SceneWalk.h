@@ -25,7 +25,7 @@ void CollectEnabled(GameObject* go, int& counter, std::vector<Walked<T>>& out) {
     for (size_t i = 0, n = go->ComponentCount(); i < n; ++i) {
         Component* c = go->ComponentAt(i);
         if (!c->IsBehaviour() || !static_cast<Behaviour*>(c)->enabled() || c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back({t, order});
+        if (auto* t = c->template As<T>()) out.push_back({t, order});
     }
     for (Transform* child : go->transform()->children()) CollectEnabled(child->gameObject(), counter, out);
 }

@@ -76,8 +76,8 @@ TEST_F(SceneStart, ThePlaySceneOnItsOwnPlaysTheOpenedLevel) {
             size_t at = (static_cast<size_t>(y) * scene->width + x) * 4;
             uint32_t a = 0, b = 0;
             for (int k = 0; k < 3; ++k) {
-                a = a << 8 | scene->rgba[at + k];
-                b = b << 8 | level->rgba[at + k];
+                a = a << 8 | scene->Pixels()[at + k];
+                b = b << 8 | level->Pixels()[at + k];
             }
             colours.insert(a);
             same +=

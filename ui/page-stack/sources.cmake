@@ -10,4 +10,10 @@ list(APPEND TESSEL_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UIStack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIMod.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MsgTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ActivePanelDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIStackTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIPoolTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TestUIGreyOut.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegisterPageStackTypes.cpp)

@@ -110,11 +110,11 @@ struct MonkeyScenario : SceneFlow, ::testing::WithParamInterface<Language> {
         Item* p = n ? n->item.Get() : nullptr;
         return p && p->Movable() && ItemKind::IsPlainCookie(p->type) ? p->color : 0;
     }
-    /// A swap on the board: mostly one that lines up three, else two neighbours at random.
+    /// A swap on the board: one that lines up three (at the run's share), else two neighbours at random.
     void Swap(testsupport::MonkeyRandom& random) {
         Board& board = *Board::Ins();
         int i = 0, j = 0, di = 0, dj = 0;
-        if (random.Unit() < 0.7 &&
+        if (random.Unit() < matchingShare &&
             boardtouch::FindMatchingSwap([this](int r, int c) { return ColourAt(r, c); }, i, j, di, dj)) {
             boardtouch::Drag(h, board, i, j, di, dj);
             return;
@@ -150,6 +150,7 @@ struct MonkeyScenario : SceneFlow, ::testing::WithParamInterface<Language> {
     }
 
     std::shared_ptr<engine::SdlRenderBackend> shot;
+    double matchingShare = 0.7;  // of the swaps, those that line up three: fewer lose levels, more win them
 };
 
 TEST_P(MonkeyScenario, PlaysAMinuteThroughTheMapAndTheLevels) {
@@ -170,6 +171,7 @@ TEST_P(MonkeyScenario, PlaysAMinuteThroughTheMapAndTheLevels) {
     ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Map"; }, 3)) << "the splash's tap leads to the map";
 
     testsupport::MonkeyRandom random(seed);
+    matchingShare = 0.2 + 0.6 * random.Unit();
     std::set<std::string> popups;
     int levels = 0, moments = 0;
     std::string scene = SceneName();

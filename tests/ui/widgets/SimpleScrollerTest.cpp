@@ -11,6 +11,7 @@
 #include "engine/core/Reflect.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/RegisterUiTypes.h"
+#include "ui/UIStateDump.h"
 #include "ui/widgets/SimpleCellView.h"
 #include "ui/widgets/SimpleScroller.h"
 
@@ -125,6 +126,15 @@ TEST_F(Scroller, ListsShowFromTheirFirstItemAndReplaceEachOther) {
     scroller->ClearActive();
     EXPECT_TRUE(scroller->visibleCells().empty());
     EXPECT_EQ(scroller->Data.get(), shared.get()) << "ClearActive leaves the list";
+}
+
+TEST_F(Scroller, TheUiDumpListsItemCountAndLiveCellsByPath) {
+    scroller->SetDatas(Strings("a", 10));
+    scroller->SetScrollOffset(150);
+    h.Step();
+    auto grid = TesselUI::UIStateDump()["grids"]["Canvas/Mails"];
+    EXPECT_EQ(grid["items"].OptInt(-1), 10);
+    EXPECT_EQ(grid["cells"].ToString(), "[1,2,3,4,5,6,7]") << "rows 1 to 7 meet the 1000 px view";
 }
 
 TEST_F(Scroller, NoListIsLoggedAndShowsAnEmptyGrid) {
