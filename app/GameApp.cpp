@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "app/AutoPlayer.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/core/ZoneRules.h"
 #include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -109,6 +111,12 @@ bool GameApp::Prepare() {
 
     engine::Clocks::Settings clocks;
     clocks.virtualTime = options_.headless;  // headless runs step a fixed virtual clock: replays are exact
+    if (options_.headless) {
+        // The local clock is TZ's zone at the virtual time; without TZ it is UTC, never the machine's zone.
+        setenv("TZ", "UTC0", 0);
+        tzset();
+        engine::UseZoneRules(true);
+    }
     if (options_.now) clocks.unixStartMs = *options_.now * 1000;
     world_ = std::make_unique<engine::World>(clocks);
     RegisterAllTypes();

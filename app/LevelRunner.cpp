@@ -8,10 +8,12 @@
 #include "app/AutoPlayer.h"
 #include "app/BoosterInput.h"
 #include "app/LevelScript.h"
+#include "app/SceneRunner.h"
 #include "board/Board.h"
 #include "board/Item.h"
 #include "board/Node.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -126,7 +128,8 @@ int LevelRunner::Start(engine::World& world) {
         return 1;
     }
     // A level file of one's own is not the shipped level whose number it plays under: no tutorial.
-    if (Help* help = Help::instance(); help && !options_.levelFile.empty()) help->gameObject()->SetActive(false);
+    if (Help* help = Help::instance(); help && !options_.levelFile.empty())
+        help->gameObject()->SetActive(false);
     world.Step();  // the board begins
     return 0;
 }
@@ -149,6 +152,9 @@ int LevelRunner::Run(engine::World& world) {
     }
 
     if (int status = Start(world)) return status;
+    // The scene script's lines and the screen and saved progress of the JSON lines.
+    SceneRunner scenes(options_, SceneRunner::Headless(world));
+    scenes.SkipHostCalls();
     // With --frames and no script the run is exactly that many frames of the level; a script first waits
     // for the board to settle.
     if (options_.frames < 0 || !script.lines.empty()) Settle(world, false);
@@ -157,12 +163,19 @@ int LevelRunner::Run(engine::World& world) {
     for (const ScriptLine& line : script.lines) {
         const LevelLoader* loader = LevelLoader::instance();
         if (!loader) break;
-        if (line.kind != ScriptLine::Kind::Wait && !Board::Ins()) {
+        if (line.kind == ScriptLine::Kind::Scene) {
+            if (int status = scenes.RunLine(world, line.scene)) return status;
+            if (!scenes.Settle(world)) {
+                std::fprintf(stderr, "tessel-match: line %d did not settle within %g game seconds: %s\n",
+                             line.number, SceneRunner::kLimit, line.text.c_str());
+                return 1;
+            }
+        } else if (line.kind != ScriptLine::Kind::Wait && !Board::Ins()) {
             std::fprintf(stderr, "%s: line %d: the level has ended: %s\n", options_.script.c_str(),
                          line.number, line.text.c_str());
             return 2;
         }
-        if (line.kind != ScriptLine::Kind::Wait && line.kind != ScriptLine::Kind::Booster &&
+        if ((line.kind == ScriptLine::Kind::Swap || line.kind == ScriptLine::Kind::Tap) &&
             (line.row >= loader->row || line.column >= loader->column ||
              !Board::Ins()->GetNode(line.row, line.column))) {
             std::fprintf(stderr, "%s: line %d: no cell %d %d on this board: %s\n", options_.script.c_str(),
@@ -194,10 +207,12 @@ int LevelRunner::Run(engine::World& world) {
                 break;
             case ScriptLine::Kind::Booster:
                 if (!PressBoosterButton(world, BoosterOfScriptName(line.booster))) {
-                    std::fprintf(stderr, "%s: line %d: no booster bar on the screen: %s\n", options_.script.c_str(),
-                                 line.number, line.text.c_str());
+                    std::fprintf(stderr, "%s: line %d: no booster bar on the screen: %s\n",
+                                 options_.script.c_str(), line.number, line.text.c_str());
                     return 2;
                 }
+                break;
+            case ScriptLine::Kind::Scene:
                 break;
             case ScriptLine::Kind::Wait:
                 StepFrames(world, static_cast<int>(
@@ -207,22 +222,27 @@ int LevelRunner::Run(engine::World& world) {
         Settle(world, true);
         ++step;
         if (options_.dumpState) {
-            std::printf("%s\n", DumpState(step, line.text).c_str());
+            std::printf("%s\n", DumpState(step, line.text, scenes.ScreenAndSaved()).c_str());
             std::fflush(stdout);
         }
+        if (engine::Application::quitRequested()) return 0;  // the game quit: later lines do not run
     }
     // --frames K: the run goes on K frames after the level began and its script played.
     if (options_.frames >= 0) StepFrames(world, options_.frames);
     return 0;
 }
 
-std::string LevelRunner::DumpState(int step, const std::string& line) {
+std::string LevelRunner::DumpState(int step, const std::string& line,
+                                   const Tessel::Data::Json::JObject& shown) {
     Board* board = Board::Ins();
     const LevelLoader* loader = LevelLoader::instance();
     std::ostringstream out;
     out << "{\"step\": " << step << ", \"line\": \"" << Escaped(line) << "\"";
+    // The screen and the saved progress close the line, the board or none.
+    const std::string rest = shown.ToString();
+    const std::string tail = rest.size() > 2 ? ", " + rest.substr(1) : std::string("}");
     if (!board || !loader) {
-        out << "}";
+        out << tail;
         return out.str();
     }
     out << ", \"state\": \"" << EnumName(board->state) << "\", \"moves\": " << board->moveLeft
@@ -259,7 +279,7 @@ std::string LevelRunner::DumpState(int step, const std::string& line) {
         }
         out << "]";
     }
-    out << "]}";
+    out << "]" << tail;
     return out.str();
 }
 

@@ -85,8 +85,18 @@ LevelScript LevelScript::Parse(std::istream& in) {
                 fail("expected a booster (single, row, column, rainbow or oven)");
                 return script;
             }
+        } else if (SceneScript::IsCommand(command)) {
+            // A scene script's line: it reads the rest of the line itself.
+            line.kind = ScriptLine::Kind::Scene;
+            line.scene.number = number;
+            if (std::string why = SceneScript::ParseLine(text, line.scene); !why.empty()) {
+                fail(why);
+                return script;
+            }
+            script.lines.push_back(line);
+            continue;
         } else {
-            fail("unknown command (swap, tap, wait or booster)");
+            fail("unknown command (swap, tap, wait, booster, click, clock, pause, key, shot or gui)");
             return script;
         }
         std::string extra;

@@ -7,15 +7,20 @@
 //   wait SECONDS   let the game run (0 to 600 seconds)
 //   booster KIND   tap the booster bar's button of KIND (single, row, column, rainbow or oven): the next tap
 //                  on a piece uses the armed booster
+//
+// The lines of a scene script (click, clock, pause, key, shot, gui: see SceneScript) run here too, also
+// after the level has ended.
 
 #include <istream>
 #include <string>
 #include <vector>
 
+#include "app/SceneScript.h"
+
 namespace tessel {
 
 struct ScriptLine {
-    enum class Kind { Swap, Tap, Wait, Booster };
+    enum class Kind { Swap, Tap, Wait, Booster, Scene };
     int number = 0;    // line number in the file, from 1
     std::string text;  // the line as written, without surrounding blanks
     Kind kind = Kind::Wait;
@@ -23,6 +28,7 @@ struct ScriptLine {
     int dRow = 0, dColumn = 0;  // the swap's direction
     double seconds = 0;
     std::string booster;  // the booster's name
+    SceneLine scene;      // a scene script's line
 };
 
 struct LevelScript {

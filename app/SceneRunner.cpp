@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -257,7 +258,7 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             // Pressed in the next GUI pass, as a click would; a button no component draws cannot be.
             auto shown = std::make_shared<bool>(false);
             engine::GUI::PressButton(line.argument, [shown](bool s) { *shown = s; });
-            world.Step();
+            driver_.frame();
             if (*shown) return 0;
             std::fprintf(stderr, "tessel-match: line %d: no GUI button shows \"%s\"\n", line.number,
                          line.argument.c_str());
@@ -286,8 +287,7 @@ int SceneRunner::Run(engine::World& world) {
         std::fprintf(stderr, "tessel-match: the client host was not ready within %g game seconds\n", kLimit);
         return 1;
     }
-    if (auto* host = dynamic_cast<GameClient::DesktopHost*>(&GameClient::NativeModule::Host()))
-        hostCallsShown_ = host->record.size();
+    SkipHostCalls();
 
     int step = 0;
     for (const SceneLine& line : script.lines) {
@@ -305,7 +305,12 @@ int SceneRunner::Run(engine::World& world) {
     return 0;
 }
 
-std::string SceneRunner::DumpState(int step, const std::string& line) {
+void SceneRunner::SkipHostCalls() {
+    if (auto* host = dynamic_cast<GameClient::DesktopHost*>(&GameClient::NativeModule::Host()))
+        hostCallsShown_ = host->record.size();
+}
+
+JObject SceneRunner::ScreenAndSaved() {
     engine::World& world = engine::World::Current();
     JArray popups;
     for (engine::GameObject* root : world.Roots()) {
@@ -321,19 +326,26 @@ std::string SceneRunner::DumpState(int step, const std::string& line) {
                 for (const auto& item : group->Items)
                     if (engine::GameObject* shown = item.Instance.Get(); shown && shown->activeInHierarchy())
                         popups.Add(PathOf(shown));
-    JToken focus(static_cast<const char*>(nullptr));
-    if (engine::EventSystem* events = engine::EventSystem::current())
-        if (engine::GameObject* selected = events->currentSelectedGameObject())
-            focus = JToken(PathOf(selected));
     JArray host;
     if (auto* desktop = dynamic_cast<GameClient::DesktopHost*>(&GameClient::NativeModule::Host())) {
         for (size_t i = hostCallsShown_; i < desktop->record.size(); ++i)
             host.Add(GameClient::DesktopHost::ToJson(desktop->record[i]));
         hostCallsShown_ = desktop->record.size();
     }
+    return JObject{{"popups", popups}, {"host", host}, {"saved", Saved()}};
+}
+
+std::string SceneRunner::DumpState(int step, const std::string& line) {
+    engine::World& world = engine::World::Current();
+    JToken focus(static_cast<const char*>(nullptr));
+    if (engine::EventSystem* events = engine::EventSystem::current())
+        if (engine::GameObject* selected = events->currentSelectedGameObject())
+            focus = JToken(PathOf(selected));
+    JObject shown = ScreenAndSaved();
     const std::string scene = world.activeScene().name;
-    JObject state{{"step", step},   {"line", line}, {"scene", scene},  {"popups", popups},
-                  {"focus", focus}, {"host", host}, {"saved", Saved()}};
+    JObject state{
+        {"step", step},   {"line", line},          {"scene", scene},         {"popups", shown["popups"]},
+        {"focus", focus}, {"host", shown["host"]}, {"saved", shown["saved"]}};
     // The UI framework's demonstration screens show their stacks and grids too.
     if (scene != "Splash" && scene != "Map" && scene != "Play") {
         JObject ui = TesselUI::UIStateDump();

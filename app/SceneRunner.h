@@ -14,6 +14,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/core/Math.h"
+#include "framework/json/JToken.h"
 
 namespace engine {
 class World;
@@ -51,13 +52,19 @@ public:
 
     /// The screen and the saved progress as one JSON line after step `step` (`line` as written).
     std::string DumpState(int step, const std::string& line);
+    /// What a JSON line shows of the screen and the saved progress: {"popups", "host", "saved"}; "host"
+    /// holds the host's calls since the last time.
+    Tessel::Data::Json::JObject ScreenAndSaved();
+    /// The host's calls so far are not shown.
+    void SkipHostCalls();
 
-private:
     /// Runs one line; 0, or the exit status.
     int RunLine(engine::World& world, const SceneLine& line);
-    int Click(engine::World& world, const SceneLine& line);
     /// Frames until no scene change is under way; false after kLimit game seconds.
     bool Settle(engine::World& world);
+
+private:
+    int Click(engine::World& world, const SceneLine& line);
 
     void Frames(int count);
 

@@ -39,6 +39,50 @@ std::optional<int> SceneScript::KeyCode(const std::string& name) {
     return std::nullopt;
 }
 
+bool SceneScript::IsCommand(const std::string& command) {
+    for (const char* known : {"click", "wait", "clock", "pause", "key", "shot", "gui"})
+        if (command == known) return true;
+    return false;
+}
+
+std::string SceneScript::ParseLine(const std::string& text, SceneLine& line) {
+    const size_t gap = text.find_first_of(" \t");
+    const std::string command = text.substr(0, gap);
+    const std::string rest = gap == std::string::npos ? std::string() : Trim(text.substr(gap));
+    line.text = text;
+    line.argument = rest;
+    if (command == "click" || command == "shot" || command == "gui") {
+        line.kind = command == "click"  ? SceneLine::Kind::Click
+                    : command == "shot" ? SceneLine::Kind::Shot
+                                        : SceneLine::Kind::Gui;
+        if (rest.empty())
+            return "expected " + std::string(command == "click"  ? "a path"
+                                             : command == "shot" ? "a file"
+                                                                 : "a button's text");
+    } else if (command == "wait") {
+        line.kind = SceneLine::Kind::Wait;
+        auto s = Number(rest);
+        if (!s || *s < 0 || *s > kLongestWait) return "expected game seconds from 0 to 600";
+        line.seconds = *s;
+    } else if (command == "clock" || command == "pause") {
+        line.kind = command == "clock" ? SceneLine::Kind::Clock : SceneLine::Kind::Pause;
+        auto s = Number(rest);
+        const double lowest = line.kind == SceneLine::Kind::Clock ? -kLongestJump : 0;
+        if (!s || *s != std::floor(*s) || *s < lowest || *s > kLongestJump)
+            return line.kind == SceneLine::Kind::Clock ? "expected whole seconds"
+                                                       : "expected whole seconds from 0";
+        line.seconds = *s;
+    } else if (command == "key") {
+        line.kind = SceneLine::Kind::Key;
+        auto code = KeyCode(rest);
+        if (!code) return "expected up, down, left, right, ok, back, menu or home";
+        line.keyCode = *code;
+    } else {
+        return "unknown command";
+    }
+    return {};
+}
+
 SceneScript SceneScript::Parse(std::istream& in) {
     SceneScript script;
     std::string raw;
@@ -47,47 +91,13 @@ SceneScript SceneScript::Parse(std::istream& in) {
         ++number;
         const std::string text = Trim(raw);
         if (text.empty() || text[0] == '#') continue;
-        const size_t gap = text.find_first_of(" \t");
-        const std::string command = text.substr(0, gap);
-        const std::string rest = gap == std::string::npos ? std::string() : Trim(text.substr(gap));
         SceneLine line;
         line.number = number;
-        line.text = text;
-        line.argument = rest;
-        auto fail = [&](const std::string& why) {
+        if (std::string why = ParseLine(text, line); !why.empty()) {
             script.errorLine = number;
             script.error = "line " + std::to_string(number) + ": " + why + ": " + text;
             script.lines.clear();
             return script;
-        };
-        if (command == "click" || command == "shot" || command == "gui") {
-            line.kind = command == "click"  ? SceneLine::Kind::Click
-                        : command == "shot" ? SceneLine::Kind::Shot
-                                            : SceneLine::Kind::Gui;
-            if (rest.empty())
-                return fail("expected " + std::string(command == "click"  ? "a path"
-                                                      : command == "shot" ? "a file"
-                                                                          : "a button's text"));
-        } else if (command == "wait") {
-            line.kind = SceneLine::Kind::Wait;
-            auto s = Number(rest);
-            if (!s || *s < 0 || *s > kLongestWait) return fail("expected game seconds from 0 to 600");
-            line.seconds = *s;
-        } else if (command == "clock" || command == "pause") {
-            line.kind = command == "clock" ? SceneLine::Kind::Clock : SceneLine::Kind::Pause;
-            auto s = Number(rest);
-            const double lowest = line.kind == SceneLine::Kind::Clock ? -kLongestJump : 0;
-            if (!s || *s != std::floor(*s) || *s < lowest || *s > kLongestJump)
-                return fail(line.kind == SceneLine::Kind::Clock ? "expected whole seconds"
-                                                                : "expected whole seconds from 0");
-            line.seconds = *s;
-        } else if (command == "key") {
-            line.kind = SceneLine::Kind::Key;
-            auto code = KeyCode(rest);
-            if (!code) return fail("expected up, down, left, right, ok, back, menu or home");
-            line.keyCode = *code;
-        } else {
-            return fail("unknown command");
         }
         script.lines.push_back(std::move(line));
     }

@@ -35,6 +35,10 @@ struct SceneScript {
 
     bool ok() const { return error.empty(); }
     static SceneScript Parse(std::istream& in);
+    /// Whether `command` is one of this script's commands.
+    static bool IsCommand(const std::string& command);
+    /// Reads one line (trimmed, not blank, no comment) into `line`; empty, or why it is bad.
+    static std::string ParseLine(const std::string& text, SceneLine& line);
     /// The key code of a focus key's name; none for another name.
     static std::optional<int> KeyCode(const std::string& name);
 };

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/World.h"
+#include "engine/core/ZoneRules.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
     m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     y = static_cast<int>(yy + (m <= 2));
 }
+
+bool zoneRules = false;
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -140,8 +143,10 @@ void Clocks::SetUnixMilliseconds(int64_t ms) {
     unixBaseReal_ = real_;
 }
 
+void UseZoneRules(bool on) { zoneRules = on; }
+
 int64_t Clocks::TimeZoneOffset() const {
-    if (!settings_.virtualTime) return SystemOffset(UnixMilliseconds() / 1000);
+    if (!settings_.virtualTime || zoneRules) return SystemOffset(FloorDiv(UnixMilliseconds(), 1000));
     return settings_.timeZoneOffset;
 }
 

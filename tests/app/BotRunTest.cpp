@@ -196,10 +196,11 @@ TEST_F(BotRun, AReplayGivesTheSameBoardsAndWaitingThroughHintsChangesNothing) {
     ASSERT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(a.out, again.out) << "the same seed and moves replay exactly";
 
-    // The dump after each move, without its step number and line.
+    // The board after each move, without its step number and line, nor the screen around it (a praise
+    // popup comes and goes while the player waits).
     auto state = [](const std::string& line) {
         size_t at = line.find("\"state\"");
-        return at == std::string::npos ? std::string() : line.substr(at);
+        return at == std::string::npos ? std::string() : line.substr(at, line.find(", \"popups\"") - at);
     };
     auto quickLines = Lines(a.out), idleLines = Lines(b.out);
     ASSERT_EQ(quickLines.size(), 1 + moves.size()) << a.out;

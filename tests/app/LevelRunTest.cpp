@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "framework/json/JToken.h"
 #include "tests/app/BinaryRun.h"
 
 namespace {
@@ -80,12 +81,17 @@ TEST_F(LevelRun, ABadScriptLineNamesItsLineAndExitsWithTwo) {
         const char* script;
         const char* line;
     };
-    for (const Case& c : std::vector<Case>{{"wait 0\n\n# fine\nswap 1 2 sideways\n", "line 4"},
-                                           {"jump 1 1\n", "line 1"},
-                                           {"wait -3\n", "line 1"},
-                                           {"wait 0\ntap 1\n", "line 2"},
-                                           {"swap 1 1 up extra\n", "line 1"},
-                                           {"wait 0\nswap 40 1 up\n", "line 2"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"wait 0\n\n# fine\nswap 1 2 sideways\n", "line 4"},
+                           {"jump 1 1\n", "line 1"},
+                           {"wait -3\n", "line 1"},
+                           {"wait 0\ntap 1\n", "line 2"},
+                           {"swap 1 1 up extra\n", "line 1"},
+                           {"wait 0\nswap 40 1 up\n", "line 2"},
+                           {"wait 0\nclick\n", "line 2: expected a path"},
+                           {"key space\n", "line 1: expected up, down"},
+                           {"wait 0\nclick Canvas/Nowhere\n", "line 2: Canvas/Nowhere: no such object"},
+                           {"gui Nothing\n", "line 1: no GUI button shows \"Nothing\""}}) {
         Outcome r = Run("--level 1 --dump-state --script " + Script(c.script));
         EXPECT_EQ(r.status, 2) << c.script;
         EXPECT_NE(r.err.find(c.line), std::string::npos) << c.script << "\n" << r.err;
@@ -113,6 +119,39 @@ TEST_F(LevelRun, ABoardLineAfterTheWinLeftThePlaySceneExitsWithTwo) {
     ASSERT_EQ(static_cast<int>(dumps.size()), line - 1) << "every line before it was played\n" << r.out;
     EXPECT_NE(dumps[2].find("\"result\": \"won\""), std::string::npos) << dumps[2];
     EXPECT_EQ(dumps.back().find("\"state\""), std::string::npos) << "no board any more\n" << dumps.back();
+}
+
+TEST_F(LevelRun, SceneLinesRunBesideTheBoardAndTheLinesShowPopupsHostCallsAndSavedProgress) {
+    // The win opens its popup; a scene line's screenshot is taken there, and the win's two Next taps (the
+    // look stream orders the two buttons) leave the level, after which scene lines still run.
+    const fs::path during = dir / "during.png", after = dir / "after.png";
+    std::string script =
+        Script("wait 0\nswap 2 1 down\nwait 6\nclock 3600\nshot " + during.string() +
+               "\ntap 7 2\nwait 1\ntap 7 6\nwait 3\nshot " + after.string() + "\npause 60\nswap 2 1 down\n");
+    Outcome r = Run("--level-file " + Quote(Fixture("one_move_win_level.json").string()) + " --script " +
+                    script + " --dump-state --seed 13");
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("line 12: the level has ended: swap 2 1 down"), std::string::npos) << r.err;
+    auto dumps = Lines(r.out);
+    ASSERT_EQ(dumps.size(), 11u) << r.out;
+    for (const std::string& d : dumps) {
+        SCOPED_TRACE(d);
+        const Tessel::Data::Json::JObject state = Tessel::Data::Json::JObject::Parse(d);
+        EXPECT_TRUE(state["popups"].IsArray());
+        EXPECT_TRUE(state["host"].IsArray());
+        EXPECT_TRUE(state["saved"]["items"].IsObject());
+        EXPECT_GE(state["saved"]["openedLv"].OptInt(0), 1);
+    }
+    const auto start = Tessel::Data::Json::JObject::Parse(dumps[0]);
+    const auto won = Tessel::Data::Json::JObject::Parse(dumps[1]);
+    EXPECT_EQ(start["popups"].ToString(), "[]");
+    EXPECT_EQ(won["result"].OptString(), "won");
+    EXPECT_EQ(won["popups"].ToString(), "[\"Canvas/WinPopup\"]") << "the win popup is up";
+    EXPECT_EQ(start["saved"]["openedLv"].OptInt(0), 1);
+    EXPECT_EQ(won["saved"]["openedLv"].OptInt(0), 2) << "the win is saved";
+    EXPECT_TRUE(fs::exists(during));
+    EXPECT_TRUE(fs::exists(after)) << "a scene line after the level ended";
+    EXPECT_TRUE(Tessel::Data::Json::JObject::Parse(dumps[10])["state"].IsNone()) << "no board any more";
 }
 
 TEST_F(LevelRun, FramesRunThatManyFramesOfTheLevel) {

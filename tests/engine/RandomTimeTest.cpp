@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <set>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/ZoneRules.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -87,6 +91,49 @@ TEST(TimeTest, LocalTimeFollowsTheInjectedZone) {
     EXPECT_EQ(Time::UtcNow().year, 2025);
     EXPECT_EQ(local.StartOfDayUnix(), DateTime::ToUnix(2026, 1, 1, 0, 0, 0, 8 * 3600));
     EXPECT_EQ(local.Format("yyyy-MM-dd HH:mm:ss"), "2026-01-01 07:00:00");
+}
+
+// Zones by their rules, written out so no zone database is needed: Berlin's and Sydney's, whose summers
+// fall in opposite halves of the year.
+TEST(TimeTest, ZoneRulesGiveTheOffsetAtTheVirtualTimeDaylightSavingIncluded) {
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    struct Row {
+        const char* zone;
+        int64_t unix;
+        int64_t offset;
+        int hour;  // the local hour then
+    } rows[] = {
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1768478400, 3600, 13},        // mid January
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1784116800, 7200, 14},        // mid July
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1774746000 - 1, 3600, 1},     // 01:59:59, the spring change
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1774746000, 7200, 3},         // a second on: 03:00
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", 1768478400, 39600, 23},     // mid January: summer
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", 1784116800, 36000, 22},     // mid July: winter
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", 1791043200 - 1, 36000, 1},  // 01:59:59, the spring change
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", 1791043200, 39600, 3},      // a second on: 03:00
+    };
+    UseZoneRules(true);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.zone) + " at " + std::to_string(r.unix));
+        setenv("TZ", r.zone, 1);
+        tzset();
+        Clocks::Settings settings;
+        settings.timeZoneOffset = 5 * 3600;  // the fixed offset gives way to the rules
+        Clocks clocks(settings);
+        clocks.SetUnixMilliseconds(r.unix * 1000);
+        EXPECT_EQ(clocks.TimeZoneOffset(), r.offset);
+        EXPECT_EQ(DateTime::FromUnix(r.unix, clocks.TimeZoneOffset()).hour, r.hour);
+    }
+    UseZoneRules(false);
+    Clocks fixed(Clocks::Settings{});
+    fixed.SetUnixMilliseconds(int64_t{1784116800} * 1000);
+    EXPECT_EQ(fixed.TimeZoneOffset(), 0) << "without the rules a virtual clock keeps its fixed offset";
+    if (before)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 struct CalendarCase {
