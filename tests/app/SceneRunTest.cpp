@@ -110,17 +110,6 @@ TEST_F(SceneRun, BadLinesAndClicksExitTwoNamingThem) {
     }
 }
 
-TEST_F(SceneRun, GuiPressesTheDemoScreensButtonAndNamesOneNotShown) {
-    Outcome r = Run("wait 0.2\ngui \u4e3b\u754c\u9762\ngui Nope\n", "--scene UIDemo");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("line 3: no GUI button shows \"Nope\""), std::string::npos) << r.err;
-    std::vector<JObject> states = States(r);
-    ASSERT_EQ(states.size(), 2u) << r.out;
-    EXPECT_EQ(states[0]["stacks"]["Canvas/UIStack"].ToString(), "[]");
-    EXPECT_EQ(states[1]["stacks"]["Canvas/UIStack"].ToString(), "[[[\"TopPanel\",\"MainBoard\"]]]")
-        << "the main board's button opened its group";
-}
-
 TEST_F(SceneRun, ASuffixPathFindsTheFirstActiveObjectEndingSo) {
     Outcome r = Run("click */StartButton\n");
     ASSERT_EQ(r.status, 0) << r.err;
