@@ -248,8 +248,8 @@ JArray DesktopHost::ToJson(const HostCall& call) {
                     out.Add(JToken(static_cast<const char*>(nullptr)));
                 } else if constexpr (std::is_same_v<T, HostMap>) {
                     JObject map;
-                    for (const auto& [key, value] : v)
-                        std::visit([&](const auto& x) { map.Set(key, JToken(x)); }, value);
+                    for (const auto& entry : v)  // no structured binding: clang 14 cannot capture one
+                        std::visit([&](const auto& x) { map.Set(entry.first, JToken(x)); }, entry.second);
                     out.Add(map);
                 } else if constexpr (std::is_same_v<T, HostBytes>) {
                     out.Add(static_cast<int32_t>(v.size()));
