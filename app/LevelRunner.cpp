@@ -137,12 +137,8 @@ int LevelRunner::Start(engine::World& world) {
 int LevelRunner::Run(engine::World& world) {
     LevelScript script;
     if (!options_.script.empty()) {
-        std::string why;
-        std::optional<std::string> text = engine::Files::ReadInputFile(options_.script, &why);
-        if (!text) {
-            std::fprintf(stderr, "%s: cannot be read: %s\n", options_.script.c_str(), why.c_str());
-            return 2;
-        }
+        std::optional<std::string> text = SceneScript::ReadFile(options_.script);
+        if (!text) return 2;
         std::istringstream in(*text);
         script = LevelScript::Parse(in);
         if (!script.ok()) {

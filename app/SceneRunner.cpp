@@ -269,12 +269,8 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
 }
 
 int SceneRunner::Run(engine::World& world) {
-    std::string why;
-    std::optional<std::string> text = engine::Files::ReadInputFile(options_.script, &why);
-    if (!text) {
-        std::fprintf(stderr, "%s: cannot be read: %s\n", options_.script.c_str(), why.c_str());
-        return 2;
-    }
+    std::optional<std::string> text = SceneScript::ReadFile(options_.script);
+    if (!text) return 2;
     std::istringstream in(*text);
     SceneScript script = SceneScript::Parse(in);
     if (!script.ok()) {

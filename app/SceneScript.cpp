@@ -1,8 +1,11 @@
 #include "app/SceneScript.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "engine/platform/Files.h"
 
 namespace tessel {
 
@@ -81,6 +84,13 @@ std::string SceneScript::ParseLine(const std::string& text, SceneLine& line) {
         return "unknown command";
     }
     return {};
+}
+
+std::optional<std::string> SceneScript::ReadFile(const std::string& path) {
+    std::string why;
+    std::optional<std::string> text = engine::Files::ReadInputFile(path, &why);
+    if (!text) std::fprintf(stderr, "%s: cannot be read: %s\n", path.c_str(), why.c_str());
+    return text;
 }
 
 SceneScript SceneScript::Parse(std::istream& in) {

@@ -41,6 +41,9 @@ struct SceneScript {
     static std::string ParseLine(const std::string& text, SceneLine& line);
     /// The key code of a focus key's name; none for another name.
     static std::optional<int> KeyCode(const std::string& name);
+    /// The text of a script file named on the command line (regular, within the size limit); none, with
+    /// "PATH: cannot be read: why" on stderr, when it cannot be read. Level and scene scripts alike.
+    static std::optional<std::string> ReadFile(const std::string& path);
 };
 
 }  // namespace tessel
