@@ -4,6 +4,8 @@
 #include "client/MenuBackBtn.h"
 #include "client/ModMenu.h"
 #include "client/services/CommonService.h"
+#include "client/services/Timer.h"
+#include "client/services/WaitTip.h"
 #include "engine/core/Reflect.h"
 #include "game-data/events/ClientEvent.h"
 #include "game-data/events/StatEvent.h"
@@ -14,6 +16,8 @@ void RegisterClientTypes() {
     engine::TypeRegistry::Register<Client>("Client");
     engine::TypeRegistry::Register<ModMenu>("ModMenu");
     engine::TypeRegistry::Register<MenuBackBtn>("MenuBackBtn");
+    engine::TypeRegistry::Register<UI::Timer>("Timer");
+    engine::TypeRegistry::Register<UI::WaitTip>("WaitTip");
     // Events and analytics reach the live host; without one (before the boot, after a restart) they are
     // dropped.
     ClientEvent::SetBusResolver([]() -> ClientEvent::IBus* {
