@@ -47,11 +47,9 @@ std::u32string RemoveAll(std::u32string text, const std::u32string& part) {
     return text;
 }
 
-size_t FindFolded(const std::u32string& content, char32_t c, size_t from) {
-    const char32_t folded = Fold(c);
-    for (size_t i = from; i < content.size(); ++i)
-        if (Fold(content[i]) == folded) return i;
-    return std::u32string::npos;
+std::u32string Folded(std::u32string text) {
+    for (char32_t& c : text) c = Fold(c);
+    return text;
 }
 
 struct Span {
@@ -59,14 +57,14 @@ struct Span {
 };
 
 // The chain from the first occurrence of the word's first letter at or after `from`, each later letter
-// taking its first occurrence after the previous one; none when it breaks.
+// taking its first occurrence after the previous one; none when it breaks. Both texts come folded.
 std::optional<Span> FindChain(const std::u32string& content, const std::u32string& word, size_t from,
                               int filterDeep) {
     // `last` + 1 is the next position to search, so it starts one before `from`.
     long long last = static_cast<long long>(from) - 1, first = -1;
     for (size_t j = 0; j < word.size(); ++j) {
         if (last + 1 >= static_cast<long long>(content.size())) return std::nullopt;
-        size_t i = FindFolded(content, word[j], static_cast<size_t>(last + 1));
+        size_t i = content.find(word[j], static_cast<size_t>(last + 1));
         if (i == std::u32string::npos) return std::nullopt;
         if (j > 0 && static_cast<long long>(i) - last > static_cast<long long>(filterDeep) + 1)
             return std::nullopt;
@@ -86,6 +84,19 @@ void WordFilterModule::Ready() {
                                                  if (alive.expired()) return;
                                                  if (asset) filterWords = SplitList(asset->text);
                                              });
+}
+
+const std::vector<std::u32string>& WordFilterModule::Prepared(const std::string& replace_str) const {
+    // Prepared once per list and mask: a filter call then only searches.
+    if (preparedMask_ != replace_str || preparedSource_ != *filterWords) {
+        const std::u32string mask = engine::utf8::Decode(replace_str);
+        prepared_.clear();
+        for (const std::string& entry : *filterWords)
+            prepared_.push_back(Folded(RemoveAll(engine::utf8::Decode(entry), mask)));
+        preparedMask_ = replace_str;
+        preparedSource_ = *filterWords;
+    }
+    return prepared_;
 }
 
 std::vector<std::string> WordFilterModule::SplitList(const std::string& text) {
@@ -111,17 +122,22 @@ bool WordFilterModule::Filter(const std::string& content_in, std::string& result
     }
     const std::u32string mask = engine::utf8::Decode(replace_str);
     bool found = false;
-    for (const std::string& entry : *filterWords) {
-        const std::u32string word = RemoveAll(engine::utf8::Decode(entry), mask);
+    // Searched in a folded copy, kept beside the text and masked alike.
+    std::u32string folded = Folded(content);
+    const std::u32string foldedMask = Folded(mask);
+    for (const std::u32string& word : Prepared(replace_str)) {
         if (word.empty()) continue;
         size_t from = 0;
-        while (std::optional<Span> span = FindChain(content, word, from, filter_deep)) {
+        while (std::optional<Span> span = FindChain(folded, word, from, filter_deep)) {
             if (check_only) return true;
             const size_t length = span->last - span->first + 1;
-            std::u32string masks;
-            masks.reserve(length * mask.size());
-            for (size_t k = 0; k < length; ++k) masks += mask;
+            std::u32string masks, foldedMasks;
+            for (size_t k = 0; k < length; ++k) {
+                masks += mask;
+                foldedMasks += foldedMask;
+            }
             content.replace(span->first, length, masks);
+            folded.replace(span->first, length, foldedMasks);
             // On after the mask: a mask holding a letter of the word must not be found again.
             from = span->first + masks.size();
             found = true;

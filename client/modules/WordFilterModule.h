@@ -38,7 +38,13 @@ public:
                 bool check_only = false, bool bTrim = false, const std::string& replace_str = "*") const;
 
 private:
+    /// The entries without the mask, folded; made again when the list or the mask changed.
+    const std::vector<std::u32string>& Prepared(const std::string& replace_str) const;
+
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    mutable std::vector<std::u32string> prepared_;
+    mutable std::vector<std::string> preparedSource_;
+    mutable std::string preparedMask_;
 };
 
 }  // namespace GameClient
