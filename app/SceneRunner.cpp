@@ -16,6 +16,7 @@
 #include "client/bridge/DesktopHost.h"
 #include "client/bridge/NativeModule.h"
 #include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/GuiSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "framework/json/JToken.h"
@@ -32,6 +34,9 @@
 #include "game-data/data/Defines.h"
 #include "game-data/data/GameEnums.h"
 #include "level-flow/SceneTransition.h"
+#include "meta/map/ActionPointManager.h"
+#include "meta/map/ActionPointPopup.h"
+#include "meta/settings/BackgroundMusic.h"
 #include "ui/UIStateDump.h"
 
 namespace tessel {
@@ -136,20 +141,26 @@ JObject Saved() {
     }
     const int64_t infiniteStart = PlayerPrefsAES::GetLong("LastUseInfiniteAP", 0);
     const int64_t overlay = PlayerPrefsAES::GetInt(Configure::OVERLAY_TIME, 0);
+    // A stacked run keeps its own end; saves without it tell the end by the run's start.
+    int64_t infiniteUntil = PlayerPrefsAES::GetLong(ActionPointManager::InfiniteAPEnd, 0);
+    if (infiniteUntil <= 0 && infiniteStart) infiniteUntil = infiniteStart + (overlay + 1) * kInfinitePeriod;
     const JArray mails =
         JArray::OptParse(engine::PlayerPrefs::GetString(GameClient::Defines::MailCache, "[]"));
-    return JObject{
-        {"coins", coins},
-        {"items", items},
-        {"actionPoints", PlayerPrefsAES::GetInt("CurrentActionPoint", 0)},
-        {"infiniteUntil", infiniteStart ? infiniteStart + (overlay + 1) * kInfinitePeriod : int64_t{0}},
-        {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
-        {"totalStar", totalStar},
-        {"vip", false},
-        {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
-        {"mails", mails == nullptr ? 0 : mails.Count()},
-        {"lang", PlayerPrefsAES::GetString("lang", "")},
-        {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")}};
+    return JObject{{"coins", coins},
+                   {"items", items},
+                   {"actionPoints", PlayerPrefsAES::GetInt("CurrentActionPoint", 0)},
+                   {"infiniteUntil", infiniteUntil},
+                   {"apPeriodStart", PlayerPrefsAES::GetLong(ActionPointManager::LastAddAPTime, 0)},
+                   {"apVideosLeft", PlayerPrefsAES::GetInt(ActionPointPopup::WATCHADTIMES, 0)},
+                   {"musicOn", BackgroundMusic::IsOn(BackgroundMusic::kMusicSwitch)},
+                   {"soundOn", BackgroundMusic::IsOn(BackgroundMusic::kSoundSwitch)},
+                   {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
+                   {"totalStar", totalStar},
+                   {"vip", false},
+                   {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
+                   {"mails", mails == nullptr ? 0 : mails.Count()},
+                   {"lang", PlayerPrefsAES::GetString("lang", "")},
+                   {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")}};
 }
 
 }  // namespace
@@ -183,6 +194,7 @@ SceneRunner::Driver SceneRunner::Windowed(engine::World& world, engine::WindowHo
     };
     d.pointer = [&host](engine::Vector2 at, bool down) { PushPointer(host.PointerMapping(), at, down); };
     d.key = [](int code, bool down) { PushKey(code, down); };
+    d.guiByPointer = true;
     return d;
 }
 
@@ -223,6 +235,34 @@ int SceneRunner::Click(engine::World& world, const SceneLine& line) {
     return 0;
 }
 
+int SceneRunner::PressGui(const SceneLine& line) {
+    auto missing = [&] {
+        std::fprintf(stderr, "tessel-match: line %d: no GUI button shows \"%s\"\n", line.number,
+                     line.argument.c_str());
+        return 2;
+    };
+    if (!driver_.guiByPointer) {
+        // Pressed in the next GUI pass, as a click would; a button no component draws cannot be.
+        auto shown = std::make_shared<bool>(false);
+        engine::GUI::PressButton(line.argument, [shown](bool s) { *shown = s; });
+        driver_.frame();
+        return *shown ? 0 : missing();
+    }
+    // The buttons the last pass showed; the press goes down and up at the button's centre.
+    for (const auto& button : engine::GuiSystem::Get().shownButtons()) {
+        if (button.text != line.argument) continue;
+        const engine::Vector2 at{
+            button.rect.x + button.rect.width * 0.5f,
+            static_cast<float>(engine::Screen::height()) - 1 - (button.rect.y + button.rect.height * 0.5f)};
+        driver_.pointer(at, true);
+        driver_.frame();
+        driver_.pointer(at, false);
+        driver_.frame();
+        return 0;
+    }
+    return missing();
+}
+
 int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
     using Kind = SceneLine::Kind;
     auto& clocks = world.clocks();
@@ -254,16 +294,8 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
                          error.c_str());
             return 1;
         }
-        case Kind::Gui: {
-            // Pressed in the next GUI pass, as a click would; a button no component draws cannot be.
-            auto shown = std::make_shared<bool>(false);
-            engine::GUI::PressButton(line.argument, [shown](bool s) { *shown = s; });
-            driver_.frame();
-            if (*shown) return 0;
-            std::fprintf(stderr, "tessel-match: line %d: no GUI button shows \"%s\"\n", line.number,
-                         line.argument.c_str());
-            return 2;
-        }
+        case Kind::Gui:
+            return PressGui(line);
     }
     return 0;
 }

@@ -35,6 +35,9 @@ public:
         std::function<void()> frame;
         std::function<void(engine::Vector2 screen, bool down)> pointer;
         std::function<void(int keyCode, bool down)> key;
+        /// A `gui` line presses its button with the pointer (in a window, so it passes the event pump);
+        /// otherwise through the GUI's own press.
+        bool guiByPointer = false;
     };
     /// Headless: frames on the world's clock, input through the input device.
     static Driver Headless(engine::World& world);
@@ -65,6 +68,7 @@ public:
 
 private:
     int Click(engine::World& world, const SceneLine& line);
+    int PressGui(const SceneLine& line);
 
     void Frames(int count);
 

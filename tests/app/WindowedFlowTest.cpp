@@ -45,14 +45,15 @@ TEST_F(WindowedFlow, AScenesScriptReachesTheWindowThroughItsEventPump) {
         GTEST_SKIP()
             << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
     std::ofstream(dir / "script.txt") << "wait 0.5\nkey down\nclick Canvas/StartButton\nwait 0.5\n";
-    Outcome r = Start("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
-                      "--script " + Quote((dir / "script.txt").string()) + " --dump-state");
+    Outcome r =
+        Start("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
+              "--script " + Quote((dir / "script.txt").string()) + " --dump-state");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 4u) << r.out;
     EXPECT_NE(lines[1].find("\"scene\":\"Splash\""), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find("\"scene\":\"Map\""), std::string::npos) << "the press came through the pump\n"
-                                                                        << lines[2];
+                                                                     << lines[2];
 }
 
 // The demonstration scene's GUI column answers the mouse: taps on its first two buttons (8 px from the top
@@ -73,6 +74,24 @@ TEST_F(WindowedFlow, TheMousePressesTheDemonstrationScenesGuiButtons) {
     ASSERT_NE(dialog, std::string::npos) << "the second button was not pressed\n" << r.err;
     EXPECT_LT(first, paused);
     EXPECT_LT(paused, dialog);
+}
+
+// A script's `gui` lines in a window press with the mouse through the event pump, as a player would.
+TEST_F(WindowedFlow, AScriptsGuiLinesPressWithTheMouseInAWindow) {
+    if (!Have("xvfb-run"))
+        GTEST_SKIP()
+            << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
+    std::ofstream(dir / "script.txt") << "wait 0.2\ngui 主界面\ngui 叠加对话框并传参\ngui Nothing\n";
+    Outcome r =
+        Start("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
+              "--scene UIDemo --script " + Quote((dir / "script.txt").string()) + " --dump-state");
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("line 4: no GUI button shows \"Nothing\""), std::string::npos) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_NE(lines[1].find(R"("Canvas/UIStack":[[["TopPanel","MainBoard"]]])"), std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[2].find(R"(["Black","Dialog"])"), std::string::npos) << lines[2];
 }
 
 // Headless, on the virtual clock, so the pictures of the map after each script can be compared.
