@@ -6,6 +6,7 @@
 #include "client/services/AtlasLoader.h"
 #include "client/services/AudioManager.h"
 #include "client/services/AudioPlayer.h"
+#include "client/bridge/DesktopPanels.h"
 #include "client/services/CommonService.h"
 #include "client/services/FullScreen.h"
 #include "client/services/MainBGManager.h"
@@ -40,6 +41,7 @@ void RegisterClientTypes() {
     engine::TypeRegistry::Register<UI::AudioPlayer>("UI.AudioPlayer");
     engine::TypeRegistry::Register<UI::AudioManager>("UI.AudioManager");
     AtlasLoader::RegisterInit();
+    engine::TypeRegistry::Register<DesktopPanels>("DesktopPanels");
     // Events and analytics reach the live host; without one (before the boot, after a restart) they are
     // dropped.
     ClientEvent::SetBusResolver([]() -> ClientEvent::IBus* {
