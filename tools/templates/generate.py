@@ -22,10 +22,12 @@ import tutorial  # the tutorial's steps and its controller
 import flow_scenes  # the splash and map scenes, the loading picture and the pre-level popup
 import endings  # the win, lose and final-lose popups and the bonus-time skip button
 import flow  # the target, completed and praise popups of the board
+import widget_demo  # the widget demonstration scene, one part a module
+import focus  # the focus navigation's components on the others' scenes and popups (amends them last)
 
 from blocks import obj, comp, template
 
-PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow]
+PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow, widget_demo, focus]
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
@@ -306,6 +308,11 @@ def everything():
     for plugin in PLUGINS:
         for name, data in getattr(plugin, "scenes", dict)().items():
             files[os.path.join(SCENES, name + ".scene.json")] = data
+    # A module may add its components to the others' files: amend(path relative to the repository, data).
+    for plugin in PLUGINS:
+        if hasattr(plugin, "amend"):
+            for path, data in files.items():
+                plugin.amend(os.path.relpath(path, ROOT).replace(os.sep, "/"), data)
     return files
 
 
