@@ -15,6 +15,7 @@
 #include "client/ModMenu.h"
 #include "client/bridge/DesktopHost.h"
 #include "client/bridge/NativeModule.h"
+#include "client/game-centre/ZentraCenter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -151,7 +152,10 @@ JObject Saved() {
         {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
         {"mails", mails == nullptr ? 0 : mails.Count()},
         {"lang", PlayerPrefsAES::GetString("lang", "")},
-        {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")}};
+        {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")},
+        // The game centre: the session id and the events not yet sent.
+        {"zentraSession", GameClient::ZentraCenter::sessionID},
+        {"zentraEvents", GameClient::ZentraCenter::UnsentEventCount()}};
 }
 
 }  // namespace

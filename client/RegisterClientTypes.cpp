@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "client/MenuBackBtn.h"
 #include "client/ModMenu.h"
+#include "client/game-centre/ZentraCenter.h"
 #include "client/services/CommonService.h"
 #include "engine/core/Reflect.h"
 #include "game-data/events/ClientEvent.h"
@@ -14,6 +15,7 @@ void RegisterClientTypes() {
     engine::TypeRegistry::Register<Client>("Client");
     engine::TypeRegistry::Register<ModMenu>("ModMenu");
     engine::TypeRegistry::Register<MenuBackBtn>("MenuBackBtn");
+    engine::TypeRegistry::Register<ZentraCenter>("ZentraCenter");
     // Events and analytics reach the live host; without one (before the boot, after a restart) they are
     // dropped.
     ClientEvent::SetBusResolver([]() -> ClientEvent::IBus* {
