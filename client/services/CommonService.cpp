@@ -1,56 +1,57 @@
 #include "client/services/CommonService.h"
 
 #include "client/Client.h"
+#include "client/services/Services.h"
+#include "client/services/Timer.h"
 #include "engine/core/Log.h"
 #include "framework/localisation/LocalizedUtil.h"
 #include "game-data/services/GameServices.h"
 #include "level-flow/CommonTip.h"
 
 using Tessel::Data::Json::JObject;
-using Tessel::Data::Json::JToken;
 using Tessel::Localization::LocalizedUtil;
 
 namespace GameClient {
 
 namespace {
-constexpr int kDefaultInterCount = 10;
-
-engine::Coroutine AtEndOfFrame(std::function<void()> fn) {
-    co_await engine::WaitForEndOfFrame();
-    fn();
+constexpr int kDefaultInterval = 10;
 }
-}  // namespace
 
 CommonService& CommonService::Instance() {
-    static CommonService service;
-    return service;
+    return Services::Common();
 }
 
 void CommonService::Load() {
-    Client* client = Client::Ins();
-    if (Client* old = listening_.Get(); old && old != client) old->Config().RemoveOnChange(listenToken_);
-    listening_.Reset();
-    if (!client) {
-        _interTargetCount = JObject(nullptr);
-        return;
-    }
+    Follow();
     OnInterConfig();
-    listenToken_ = client->Config().AddOnChange([] { Instance().OnInterConfig(); });
-    listening_ = engine::Ref<Client>(client);
+}
+
+void CommonService::Follow() {
+    Client* live = Client::Ins();
+    if (live == host_.Get()) return;
+    // The host this followed went with a restart (its configuration with it), or never was.
+    if (Client* old = host_.Get()) old->Config().RemoveOnChange(token_);
+    host_ = engine::Ref<Client>(live);
+    token_ = 0;
+    if (!live) return;
+    token_ = live->Config().AddOnChange([] { CommonService::Instance().OnInterConfig(); });
+    OnInterConfig();
 }
 
 void CommonService::OnInterConfig() {
-    Client* client = Client::Ins();
-    JToken value = client ? client->Config()["InterAd"] : JToken();
-    _interTargetCount = value.IsObject() ? value.AsObject() : JObject(nullptr);
+    Client* client = host_.Get();
+    _interTargetCount = JObject(nullptr);
+    if (!client) return;
+    Tessel::Data::Json::JToken value = client->Config()["InterAd"];
+    if (value != nullptr && value.IsObject()) _interTargetCount = value.AsObject();
 }
 
 bool CommonService::CheckInter(const std::string& placement) {
-    if (Client* client = Client::Ins(); client && listening_.Get() != client) Load();
+    Follow();
     if (_interTargetCount == nullptr || placement.empty()) return true;
-    const int count = (_interCount.count(placement) ? _interCount[placement] : 0) + 1;
-    JToken target = _interTargetCount[placement];
-    const int needed = target.IsNumber() ? target.OptInt(kDefaultInterCount) : kDefaultInterCount;
+    const int count = _interCount[placement] + 1;
+    Tessel::Data::Json::JToken target = _interTargetCount[placement];
+    const int needed = target.IsNumber() ? target.OptInt(kDefaultInterval) : kDefaultInterval;
     if (count >= needed) {
         _interCount[placement] = 0;
         return true;
@@ -79,7 +80,8 @@ void CommonService::ShowInter(const std::string& placement, std::function<void()
 
 void CommonService::ShowVideo(std::function<void()> finishCb, std::function<void()> startCb) {
     Client* client = Client::Ins();
-    if (!client || !client->Ads().IsVideoReady("")) {
+    if (!client) return;
+    if (!client->Ads().IsVideoReady("")) {
         CommonTip::Show(LocalizedUtil::t("WatchAd_NoVideo"));
         return;
     }
@@ -91,16 +93,11 @@ void CommonService::ShowVideo(std::function<void()> finishCb, std::function<void
         },
         [finishCb = std::move(finishCb)](const JObject& answer) {
             GameServices::Music().ADFinish();
-            if (answer == nullptr || !answer["Status"].OptBool(false)) {
+            if (answer != nullptr && answer["Status"].OptBool(false)) {
+                if (finishCb) UI::Timer::EndOfFrame(finishCb);
+            } else {
                 CommonTip::Show(LocalizedUtil::t("Watch_Ad_Not_Complete"));
-                return;
             }
-            if (!finishCb) return;
-            // At the end of this frame, on the live host (the one that asked may have gone meanwhile).
-            if (Client* host = Client::Ins())
-                host->StartCoroutine(AtEndOfFrame(finishCb));
-            else
-                finishCb();
         });
 }
 
