@@ -1,5 +1,6 @@
 #include "app/SceneRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -38,6 +39,7 @@
 #include "meta/map/ActionPointPopup.h"
 #include "meta/settings/BackgroundMusic.h"
 #include "ui/UIStateDump.h"
+#include "ui/focus/FocusManager.h"
 
 namespace tessel {
 
@@ -162,9 +164,8 @@ JObject Saved() {
                    {"lang", PlayerPrefsAES::GetString("lang", "")},
                    {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")},
                    {"adRemoved", PlayerPrefsAES::GetBool(Configure::IS_REMOVE_AD, false)},
-                   {"sns",
-                    JObject{{"Facebook", PlayerPrefsAES::GetBool("SNS_Facebook", false)},
-                            {"Google", PlayerPrefsAES::GetBool("SNS_Google", false)}}}};
+                   {"sns", JObject{{"Facebook", PlayerPrefsAES::GetBool("SNS_Facebook", false)},
+                                   {"Google", PlayerPrefsAES::GetBool("SNS_Google", false)}}}};
 }
 
 }  // namespace
@@ -291,6 +292,14 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             driver_.key(line.keyCode, false);
             driver_.frame();
             return 0;
+        case Kind::Hold:
+            // Down now, up once the seconds have passed: the frame of the release is the first after them.
+            driver_.key(line.keyCode, true);
+            driver_.frame();
+            Frames(std::max(0, FramesFor(world, line.seconds) - 1));
+            driver_.key(line.keyCode, false);
+            driver_.frame();
+            return 0;
         case Kind::Shot: {
             std::string error;
             if (SaveScreenshotPng(line.argument, &error)) return 0;
@@ -369,10 +378,11 @@ JObject SceneRunner::ScreenAndSaved() {
 
 std::string SceneRunner::DumpState(int step, const std::string& line) {
     engine::World& world = engine::World::Current();
+    // The focus navigation's focused item, when it holds one.
     JToken focus(static_cast<const char*>(nullptr));
-    if (engine::EventSystem* events = engine::EventSystem::current())
-        if (engine::GameObject* selected = events->currentSelectedGameObject())
-            focus = JToken(PathOf(selected));
+    if (Tessel::Focus::FocusManager::Exists())
+        if (Tessel::Focus::FocusItem* item = Tessel::Focus::FocusManager::Ins()->CurrentFocusItem.Get())
+            focus = JToken(PathOf(item->gameObject()));
     JObject shown = ScreenAndSaved();
     const std::string scene = world.activeScene().name;
     JObject state{

@@ -3,10 +3,10 @@
 #include "client/Client.h"
 #include "client/MenuBackBtn.h"
 #include "client/ModMenu.h"
-#include "client/bridge/DesktopPanels.h"
 #include "client/services/AtlasLoader.h"
 #include "client/services/AudioManager.h"
 #include "client/services/AudioPlayer.h"
+#include "client/bridge/DesktopPanels.h"
 #include "client/services/CommonService.h"
 #include "client/services/FullScreen.h"
 #include "client/services/MainBGManager.h"
@@ -28,7 +28,6 @@ void RegisterClientTypes() {
     engine::TypeRegistry::Register<Client>("Client");
     engine::TypeRegistry::Register<ModMenu>("ModMenu");
     engine::TypeRegistry::Register<MenuBackBtn>("MenuBackBtn");
-    engine::TypeRegistry::Register<DesktopPanels>("DesktopPanels");
     engine::TypeRegistry::Register<UI::Timer>("Timer");
     engine::TypeRegistry::Register<UI::WaitTip>("WaitTip");
     engine::TypeRegistry::Register<ScreenFit>("ScreenFit");
@@ -42,6 +41,7 @@ void RegisterClientTypes() {
     engine::TypeRegistry::Register<UI::AudioPlayer>("UI.AudioPlayer");
     engine::TypeRegistry::Register<UI::AudioManager>("UI.AudioManager");
     AtlasLoader::RegisterInit();
+    engine::TypeRegistry::Register<DesktopPanels>("DesktopPanels");
     // Events and analytics reach the live host; without one (before the boot, after a restart) they are
     // dropped.
     ClientEvent::SetBusResolver([]() -> ClientEvent::IBus* {

@@ -24,10 +24,12 @@ import flow_scenes  # the splash and map scenes, the loading picture and the pre
 import endings  # the win, lose and final-lose popups and the bonus-time skip button
 import flow  # the target, completed and praise popups of the board
 import meta_popups  # the action-point, reward and video popups, the music and the reward popup's opener
+import widget_demo  # the widget demonstration scene, one part a module
+import focus  # the focus navigation's components on the others' scenes and popups (amends them last)
 
 from blocks import obj, comp, template
 
-PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow, meta_popups]
+PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow, meta_popups, widget_demo, focus]
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
@@ -312,6 +314,11 @@ def everything():
             if hasattr(plugin, "extend_scene"):
                 plugin.extend_scene(name, data["objects"])
         files[os.path.join(SCENES, name + ".scene.json")] = data
+    # A module may add its components to the others' files: amend(path relative to the repository, data).
+    for plugin in PLUGINS:
+        if hasattr(plugin, "amend"):
+            for path, data in files.items():
+                plugin.amend(os.path.relpath(path, ROOT).replace(os.sep, "/"), data)
     return files
 
 

@@ -57,6 +57,7 @@ fs::path ShotDir() {
 
 struct MetaScenes : sceneflow::SceneFlow {
     MetaScenes() {
+        engine::AudioSystem::Reset();  // plays of earlier tests' worlds stay out of this one's record
         h.SetTimeZoneOffset(0);
         h.SetUnixSeconds(kMidnight + 12 * 3600);
     }
