@@ -192,7 +192,7 @@ TEST_F(ServicesTest, TheRewardedVideoGrantsOnlyAFullyWatchedVideoAtTheEndOfTheFr
                 grantedFrame = engine::Time::frameCount();
             },
             [&] { ++started; });
-        h.RunFor(5.5);  // the desktop's advert shows for 5 s
+        h.RunFor(DesktopHost::kVideoSeconds + 0.1);  // a watched video plays in the host's advert panel
         EXPECT_EQ(granted, r.granted ? 1 : 0);
         EXPECT_EQ(started, r.music.empty() ? 0 : 1);
         EXPECT_EQ(music.calls, r.music);
@@ -213,7 +213,7 @@ TEST_F(ServicesTest, AVideoRewardAfterARestartStillArrives) {
     Boot();
     int granted = 0;
     Services::Common().ShowVideo([&] { ++granted; }, nullptr);
-    h.RunFor(5.5);  // the desktop's advert shows for 5 s
+    h.RunFor(DesktopHost::kVideoSeconds + 0.1);
     EXPECT_EQ(granted, 1);
 }
 
