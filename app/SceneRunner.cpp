@@ -1,5 +1,6 @@
 #include "app/SceneRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -34,7 +35,11 @@
 #include "game-data/data/Defines.h"
 #include "game-data/data/GameEnums.h"
 #include "level-flow/SceneTransition.h"
+#include "meta/map/ActionPointManager.h"
+#include "meta/map/ActionPointPopup.h"
+#include "meta/settings/BackgroundMusic.h"
 #include "ui/UIStateDump.h"
+#include "ui/focus/FocusManager.h"
 
 namespace tessel {
 
@@ -138,20 +143,29 @@ JObject Saved() {
     }
     const int64_t infiniteStart = PlayerPrefsAES::GetLong("LastUseInfiniteAP", 0);
     const int64_t overlay = PlayerPrefsAES::GetInt(Configure::OVERLAY_TIME, 0);
+    // A stacked run keeps its own end; saves without it tell the end by the run's start.
+    int64_t infiniteUntil = PlayerPrefsAES::GetLong(ActionPointManager::InfiniteAPEnd, 0);
+    if (infiniteUntil <= 0 && infiniteStart) infiniteUntil = infiniteStart + (overlay + 1) * kInfinitePeriod;
     const JArray mails =
         JArray::OptParse(engine::PlayerPrefs::GetString(GameClient::Defines::MailCache, "[]"));
-    return JObject{
-        {"coins", coins},
-        {"items", items},
-        {"actionPoints", PlayerPrefsAES::GetInt("CurrentActionPoint", 0)},
-        {"infiniteUntil", infiniteStart ? infiniteStart + (overlay + 1) * kInfinitePeriod : int64_t{0}},
-        {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
-        {"totalStar", totalStar},
-        {"vip", false},
-        {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
-        {"mails", mails == nullptr ? 0 : mails.Count()},
-        {"lang", PlayerPrefsAES::GetString("lang", "")},
-        {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")}};
+    return JObject{{"coins", coins},
+                   {"items", items},
+                   {"actionPoints", PlayerPrefsAES::GetInt("CurrentActionPoint", 0)},
+                   {"infiniteUntil", infiniteUntil},
+                   {"apPeriodStart", PlayerPrefsAES::GetLong(ActionPointManager::LastAddAPTime, 0)},
+                   {"apVideosLeft", PlayerPrefsAES::GetInt(ActionPointPopup::WATCHADTIMES, 0)},
+                   {"musicOn", BackgroundMusic::IsOn(BackgroundMusic::kMusicSwitch)},
+                   {"soundOn", BackgroundMusic::IsOn(BackgroundMusic::kSoundSwitch)},
+                   {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
+                   {"totalStar", totalStar},
+                   {"vip", false},
+                   {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
+                   {"mails", mails == nullptr ? 0 : mails.Count()},
+                   {"lang", PlayerPrefsAES::GetString("lang", "")},
+                   {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")},
+                   {"adRemoved", PlayerPrefsAES::GetBool(Configure::IS_REMOVE_AD, false)},
+                   {"sns", JObject{{"Facebook", PlayerPrefsAES::GetBool("SNS_Facebook", false)},
+                                   {"Google", PlayerPrefsAES::GetBool("SNS_Google", false)}}}};
 }
 
 }  // namespace
@@ -278,6 +292,14 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             driver_.key(line.keyCode, false);
             driver_.frame();
             return 0;
+        case Kind::Hold:
+            // Down now, up once the seconds have passed: the frame of the release is the first after them.
+            driver_.key(line.keyCode, true);
+            driver_.frame();
+            Frames(std::max(0, FramesFor(world, line.seconds) - 1));
+            driver_.key(line.keyCode, false);
+            driver_.frame();
+            return 0;
         case Kind::Shot: {
             std::string error;
             if (SaveScreenshotPng(line.argument, &error)) return 0;
@@ -356,10 +378,11 @@ JObject SceneRunner::ScreenAndSaved() {
 
 std::string SceneRunner::DumpState(int step, const std::string& line) {
     engine::World& world = engine::World::Current();
+    // The focus navigation's focused item, when it holds one.
     JToken focus(static_cast<const char*>(nullptr));
-    if (engine::EventSystem* events = engine::EventSystem::current())
-        if (engine::GameObject* selected = events->currentSelectedGameObject())
-            focus = JToken(PathOf(selected));
+    if (Tessel::Focus::FocusManager::Exists())
+        if (Tessel::Focus::FocusItem* item = Tessel::Focus::FocusManager::Ins()->CurrentFocusItem.Get())
+            focus = JToken(PathOf(item->gameObject()));
     JObject shown = ScreenAndSaved();
     const std::string scene = world.activeScene().name;
     JObject state{
