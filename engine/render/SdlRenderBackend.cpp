@@ -86,6 +86,7 @@ struct SdlRenderBackend::Impl {
     // the batch being gathered
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect batchClip{0, 0, 0, 0};
+    bool batchBlend = true;
     std::vector<SDL_Vertex> batch;
 
     ~Impl() {
@@ -187,7 +188,16 @@ struct SdlRenderBackend::Impl {
     void Flush() {
         if (batch.empty()) return;
         SDL_RenderSetClipRect(renderer, &batchClip);
+        // An opaque batch draws with blending off for this call only: textures and the renderer share modes.
+        if (!batchBlend) {
+            if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        if (!batchBlend) {
+            if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
         ++stats.batches;
         batch.clear();
     }
@@ -198,9 +208,11 @@ struct SdlRenderBackend::Impl {
             t = Texture(tri.texture, tri.grey);
             if (!t) return;
         }
-        if (!batch.empty() && (t != batchTexture || !SameRect(clip, batchClip))) Flush();
+        if (!batch.empty() && (t != batchTexture || !SameRect(clip, batchClip) || tri.blend != batchBlend))
+            Flush();
         batchTexture = t;
         batchClip = clip;
+        batchBlend = tri.blend;
         size_t whole = tri.vertices.size() - tri.vertices.size() % 3;
         const int side = t && software ? std::max(tri.texture->width, tri.texture->height) : 0;
         for (size_t i = 0; i < whole; i += 3) {
