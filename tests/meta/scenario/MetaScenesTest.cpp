@@ -56,6 +56,8 @@ fs::path ShotDir() {
 }
 
 struct MetaScenes : sceneflow::SceneFlow {
+    /// A watched video plays this long in the desktop host's advert panel.
+    static constexpr double kAdvert = GameClient::DesktopHost::kVideoSeconds;
     MetaScenes() {
         engine::AudioSystem::Reset();  // plays of earlier tests' worlds stay out of this one's record
         h.SetTimeZoneOffset(0);
@@ -190,7 +192,7 @@ TEST_F(MetaScenes, SixVideosADayOnTheActionPointPopupAndSixAgainAfterMidnight) {
     const int points = Points().CurrentAP();
     for (int k = 0; k < 6; ++k) {
         Tap(popup, "WatchADButton");
-        h.RunFor(0.3);  // the press, the advert and its answer a frame later
+        h.RunFor(kAdvert + 0.3);  // the press, the advert and its answer a frame later
     }
     EXPECT_EQ(Points().CurrentAP(), points + 30);
     EXPECT_EQ(shown->timestext->text, "0");
@@ -226,7 +228,7 @@ TEST_F(MetaScenes, TheFreeCoinsVideoPaysThroughTheRewardPopupAndClosesItsGateFor
             reward = p ? p->gameObject() : nullptr;
             return reward != nullptr;
         },
-        2))
+        kAdvert + 2))
         << "the reward popup opens through the splash's opener";
     h.RunFor(0.6);
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 10);
@@ -245,7 +247,7 @@ TEST_F(MetaScenes, TheFreeCoinsVideoPaysThroughTheRewardPopupAndClosesItsGateFor
     ASSERT_TRUE(music->isPlaying());
     const double before = engine::AudioSystem::Now();
     MapScene::Ins()->WatchAdClick();
-    h.RunFor(0.3);
+    h.RunFor(kAdvert + 0.3);
     EXPECT_TRUE(music->isPlaying());
     int pauses = 0, resumed = 0;
     for (const auto& play : engine::AudioSystem::recorder()->plays())
@@ -267,14 +269,14 @@ TEST_F(MetaScenes, TheVideoPopupsShowOnTheMap) {
     ASSERT_NE(watch, nullptr);
     Shot("watch-ad-popup");
     Tap(watch, "goBtn");
-    h.RunFor(1.5);
+    h.RunFor(kAdvert + 1.5);
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 10);
     GameObject* coming = OpenOnTheMap("Prefabs/Popups/AdComing");
     ASSERT_NE(coming, nullptr);
     Shot("ad-coming");
     engine::Ref<GameObject> notice(coming);
     Tap(coming, "OkButton");
-    h.RunFor(1);
+    h.RunFor(kAdvert + 1);
     EXPECT_FALSE(notice) << "closed when the advert ended";
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 10) << "no reward for the notice";
 }
