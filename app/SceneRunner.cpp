@@ -35,6 +35,9 @@
 #include "game-data/data/Defines.h"
 #include "game-data/data/GameEnums.h"
 #include "level-flow/SceneTransition.h"
+#include "meta/map/ActionPointManager.h"
+#include "meta/map/ActionPointPopup.h"
+#include "meta/settings/BackgroundMusic.h"
 #include "ui/UIStateDump.h"
 #include "ui/focus/FocusManager.h"
 
@@ -140,20 +143,26 @@ JObject Saved() {
     }
     const int64_t infiniteStart = PlayerPrefsAES::GetLong("LastUseInfiniteAP", 0);
     const int64_t overlay = PlayerPrefsAES::GetInt(Configure::OVERLAY_TIME, 0);
+    // A stacked run keeps its own end; saves without it tell the end by the run's start.
+    int64_t infiniteUntil = PlayerPrefsAES::GetLong(ActionPointManager::InfiniteAPEnd, 0);
+    if (infiniteUntil <= 0 && infiniteStart) infiniteUntil = infiniteStart + (overlay + 1) * kInfinitePeriod;
     const JArray mails =
         JArray::OptParse(engine::PlayerPrefs::GetString(GameClient::Defines::MailCache, "[]"));
-    return JObject{
-        {"coins", coins},
-        {"items", items},
-        {"actionPoints", PlayerPrefsAES::GetInt("CurrentActionPoint", 0)},
-        {"infiniteUntil", infiniteStart ? infiniteStart + (overlay + 1) * kInfinitePeriod : int64_t{0}},
-        {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
-        {"totalStar", totalStar},
-        {"vip", false},
-        {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
-        {"mails", mails == nullptr ? 0 : mails.Count()},
-        {"lang", PlayerPrefsAES::GetString("lang", "")},
-        {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")}};
+    return JObject{{"coins", coins},
+                   {"items", items},
+                   {"actionPoints", PlayerPrefsAES::GetInt("CurrentActionPoint", 0)},
+                   {"infiniteUntil", infiniteUntil},
+                   {"apPeriodStart", PlayerPrefsAES::GetLong(ActionPointManager::LastAddAPTime, 0)},
+                   {"apVideosLeft", PlayerPrefsAES::GetInt(ActionPointPopup::WATCHADTIMES, 0)},
+                   {"musicOn", BackgroundMusic::IsOn(BackgroundMusic::kMusicSwitch)},
+                   {"soundOn", BackgroundMusic::IsOn(BackgroundMusic::kSoundSwitch)},
+                   {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
+                   {"totalStar", totalStar},
+                   {"vip", false},
+                   {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
+                   {"mails", mails == nullptr ? 0 : mails.Count()},
+                   {"lang", PlayerPrefsAES::GetString("lang", "")},
+                   {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")}};
 }
 
 }  // namespace

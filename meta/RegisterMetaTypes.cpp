@@ -6,11 +6,18 @@
 #include "meta/daily/GetItemPopup.h"
 #include "meta/daily/MailInfoData.h"
 #include "meta/daily/MailRedPoint.h"
+#include "meta/daily/RewardItem.h"
 #include "meta/map/ActionPointManager.h"
+#include "meta/map/ActionPointPopup.h"
+#include "meta/map/AdButton.h"
+#include "meta/map/AdComing.h"
 #include "meta/map/MapScene.h"
+#include "meta/map/WatchAdPopup.h"
 #include "meta/settings/AnimatedButton.h"
 #include "meta/settings/AudioManager.h"
+#include "meta/settings/AutoAudioBtn.h"
 #include "meta/settings/BackgroundMusic.h"
+#include "meta/settings/SwitchButton.h"
 #include "meta/shop/VIPManager.h"
 
 void RegisterMetaTypes() {
@@ -25,6 +32,14 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<GetItemPopup>("GetItemPopup");
     TypeRegistry::Register<MailRedPoint>("MailRedPoint");
     TypeRegistry::Register<VIPManager>("VIPManager");
+    TypeRegistry::Register<ActionPointPopup>("ActionPointPopup");
+    TypeRegistry::Register<RewardItem>("RewardItem");
+    TypeRegistry::Register<MusicButton>("MusicButton");
+    TypeRegistry::Register<SoundButton>("SoundButton");
+    TypeRegistry::Register<AutoAudioBtn>("AutoAudioBtn");
+    TypeRegistry::Register<AdButton>("AdButton");
+    TypeRegistry::Register<WatchAdPopup>("WatchAdPopup");
+    TypeRegistry::Register<AdComing>("AdComing");
     MailInfoData::RegisterService();
     GetItemPopup::RegisterService();
 }

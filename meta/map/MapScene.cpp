@@ -2,10 +2,12 @@
 
 #include "game-data/config/Configure.h"
 #include "game-data/data/Constants.h"
+#include "game-data/events/StatEvent.h"
 #include "game-data/progress/GameData.h"
 #include "game-data/services/GameServices.h"
 #include "level-flow/Help.h"
 #include "level-flow/UILevel.h"
+#include "meta/map/AdEntries.h"
 
 void MapScene::Awake() {
     Singleton<MapScene>::Awake();
@@ -56,9 +58,26 @@ void MapScene::Every30LevelLock() {
     }
 }
 
+void MapScene::WatchAdClick() {
+    AdEntries::FreeCoinsVideo();
+}
+
+void MapScene::CoinButtonClick() {
+    if (!GameServices::Client().Config().IsSupportIAP()) {
+        AdEntries::CoinVideo();
+        return;
+    }
+    IPopupOpener* shop = shopPopup.Get();
+    if (!shop || shop->InsPopup()) return;
+    GameClient::StatEvent::金币点击.Trigger();
+    shop->OpenPopup(true, true);
+}
+
 void MapScene::Describe(engine::Reflect<MapScene>& r) {
     r.Base<engine::Behaviour>();
     r.Field("person", &MapScene::person).Field("levelPopup", &MapScene::levelPopup);
     r.Method("Every30LevelLock", &MapScene::Every30LevelLock);
     r.Method("OpenLevelPopup", &MapScene::OpenLevelPopup);
+    r.Field("shopPopup", &MapScene::shopPopup);
+    r.Method("WatchAdClick", &MapScene::WatchAdClick).Method("CoinButtonClick", &MapScene::CoinButtonClick);
 }

@@ -27,6 +27,7 @@ public:
     std::vector<bool> isLOCK30Level;
     engine::Ref<engine::GameObject> person;  // the player's marker
     engine::Ref<IPopupOpener> levelPopup;    // the pre-level popup
+    engine::Ref<IPopupOpener> shopPopup;     // the shop
 
     bool IsLOCK30Level(int index) const override;
     engine::GameObject* Person() const override { return person.Get(); }
@@ -34,6 +35,12 @@ public:
     void Every30LevelLock();
     /// The automatic popup: waits, opens the pre-level popup of `level`, waits, starts the map tutorial.
     engine::Coroutine OpenLevelPopup(int level);
+
+    // ---- the map's video entries ----
+    /// The free-coins button: the coin video, then 600 s during which the next map start hides the button.
+    void WatchAdClick();
+    /// The coin button: the shop while purchases are offered, else the coin video.
+    void CoinButtonClick();
 
     void Awake() override;
     void Start() override;

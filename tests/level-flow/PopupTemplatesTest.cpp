@@ -5,19 +5,35 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "ScreensFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
+#include "framework/json/JArray.h"
+#include "framework/json/JObject.h"
 #include "framework/resources/UResources.h"
 #include "level-flow/Popup.h"
 
 namespace screens {
 namespace {
 
-struct PopupTemplatesTest : ScreensFixture {};
+struct PopupTemplatesTest : ScreensFixture {
+    /// Every component the template names is registered in this test's libraries.
+    static bool OnlyKnownComponents(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        const auto doc =
+            Tessel::Data::Json::JObject::OptParse(std::string((std::istreambuf_iterator<char>(in)), {}));
+        for (Tessel::Data::Json::JToken o : doc["objects"].OptArray())
+            for (Tessel::Data::Json::JToken c : o["components"].OptArray())
+                if (!engine::TypeRegistry::Find(c["type"].OptString())) return false;
+        return true;
+    }
+};
 
 TEST_F(PopupTemplatesTest, EveryPopupOpensAndClosesByItsAnimatorAndHasAClosingControl) {
     int checked = 0;
@@ -27,6 +43,8 @@ TEST_F(PopupTemplatesTest, EveryPopupOpensAndClosesByItsAnimatorAndHasAClosingCo
         if (file.size() <= suffix.size() || file.substr(file.size() - suffix.size()) != suffix) continue;
         std::string path = "Prefabs/Popups/" + file.substr(0, file.size() - suffix.size());
         SCOPED_TRACE(path);
+        // The meta-game's popups name components of the layer above; its own tests check them the same way.
+        if (!OnlyKnownComponents(entry.path())) continue;
         ++checked;
 
         auto prefab = UResources::Load<engine::Template>(path);

@@ -55,6 +55,15 @@ def dim():
     return svg
 
 
+def spinner():
+    # Twelve dots fading round the ring: turned by its animation, the bright head seems to chase the tail.
+    svg = Svg(128, 128)
+    for k in range(12):
+        a = math.radians(90 - k * 30)
+        svg.circle(64 + 46 * math.cos(a), 64 - 46 * math.sin(a), 9 - k * 0.4, WHITE, opacity=1 - k * 0.07)
+    return svg
+
+
 def star_icon(size, gold):
     svg = Svg(size, size)
     k = size / 128
@@ -505,4 +514,7 @@ def sprites():
                         ("bag", "bag"), ("daily_task", "daily tasks"), ("sign_in", "seven-day sign-in"),
                         ("wheel", "lucky wheel"), ("vip", "VIP crown"), ("ad", "watch a video")):
         out.append(Sprite(f"UI/icon_{kind}", icon(kind), f"icon: {label}"))
+    out += [
+        Sprite("UI/spinner", spinner(), "busy overlay spinner (a ring of fading dots)"),
+    ]
     return out
