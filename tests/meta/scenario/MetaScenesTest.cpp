@@ -62,8 +62,6 @@ struct MetaScenes : sceneflow::SceneFlow {
         h.SetUnixSeconds(kMidnight + 12 * 3600);
     }
 
-    /// Lets the desktop host's advert screen play to its end and its answer arrive.
-    void AfterVideo() { h.RunFor(GameClient::DesktopHost::kVideoSeconds + 0.6); }
     void Video(const char* how) {
         GameClient::DesktopHost::Settings s = host->settings();
         s.video = how;
@@ -192,7 +190,7 @@ TEST_F(MetaScenes, SixVideosADayOnTheActionPointPopupAndSixAgainAfterMidnight) {
     const int points = Points().CurrentAP();
     for (int k = 0; k < 6; ++k) {
         Tap(popup, "WatchADButton");
-        AfterVideo();  // the press, the host's advert screen and its answer
+        h.RunFor(5.5);  // the press, the desktop's 5 s advert and its answer a frame later
     }
     EXPECT_EQ(Points().CurrentAP(), points + 30);
     EXPECT_EQ(shown->timestext->text, "0");
@@ -200,7 +198,7 @@ TEST_F(MetaScenes, SixVideosADayOnTheActionPointPopupAndSixAgainAfterMidnight) {
     EXPECT_TRUE(TesselUI::UIGreyOut::IsGrey(button->GetComponent<engine::Image>()));
     EXPECT_FALSE(button->GetComponent<AnimatedButton>()->interactable);
     Tap(popup, "WatchADButton");
-    AfterVideo();
+    h.RunFor(5.5);
     EXPECT_EQ(Points().CurrentAP(), points + 30) << "none left today";
     engine::Destroy(popup);
 
@@ -210,7 +208,7 @@ TEST_F(MetaScenes, SixVideosADayOnTheActionPointPopupAndSixAgainAfterMidnight) {
     EXPECT_EQ(popup->GetComponent<ActionPointPopup>()->timestext->text, "6");
     Video("skip");
     Tap(popup, "WatchADButton");
-    AfterVideo();
+    h.RunFor(0.3);
     EXPECT_EQ(popup->GetComponent<ActionPointPopup>()->timestext->text, "6")
         << "a video left early counts nothing";
 }
@@ -228,7 +226,7 @@ TEST_F(MetaScenes, TheFreeCoinsVideoPaysThroughTheRewardPopupAndClosesItsGateFor
             reward = p ? p->gameObject() : nullptr;
             return reward != nullptr;
         },
-        GameClient::DesktopHost::kVideoSeconds + 2))
+        7))
         << "the reward popup opens through the splash's opener";
     h.RunFor(0.6);
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 10);
@@ -247,7 +245,7 @@ TEST_F(MetaScenes, TheFreeCoinsVideoPaysThroughTheRewardPopupAndClosesItsGateFor
     ASSERT_TRUE(music->isPlaying());
     const double before = engine::AudioSystem::Now();
     MapScene::Ins()->WatchAdClick();
-    AfterVideo();
+    h.RunFor(5.5);
     EXPECT_TRUE(music->isPlaying());
     int pauses = 0, resumed = 0;
     for (const auto& play : engine::AudioSystem::recorder()->plays())
@@ -269,14 +267,14 @@ TEST_F(MetaScenes, TheVideoPopupsShowOnTheMap) {
     ASSERT_NE(watch, nullptr);
     Shot("watch-ad-popup");
     Tap(watch, "goBtn");
-    AfterVideo();
+    h.RunFor(6.5);
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 10);
     GameObject* coming = OpenOnTheMap("Prefabs/Popups/AdComing");
     ASSERT_NE(coming, nullptr);
     Shot("ad-coming");
     engine::Ref<GameObject> notice(coming);
     Tap(coming, "OkButton");
-    AfterVideo();
+    h.RunFor(6);
     EXPECT_FALSE(notice) << "closed when the advert ended";
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 10) << "no reward for the notice";
 }
