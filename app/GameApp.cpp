@@ -30,6 +30,7 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/WindowHost.h"
 #include "game-data/level/LevelLoader.h"
+#include "meta/map/MapScene.h"
 
 #ifndef TESSEL_ASSETS_DIR
 #define TESSEL_ASSETS_DIR "assets"
@@ -93,6 +94,7 @@ bool GameApp::Prepare() {
     engine::Application::SetStreamingAssetsPath(assets + "/StreamingAssets");
     engine::Application::SetScenesPath(assets + "/Scenes");
     engine::Application::SetHeadless(options_.headless);
+    MapScene::devTools = options_.dev;
     engine::RegisterAudioTypes();
     engine::UseFontMeasurer();  // every kind of run lays text out with the fonts it draws with
 

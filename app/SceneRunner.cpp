@@ -33,7 +33,9 @@
 #include "game-data/config/Configure.h"
 #include "game-data/data/Defines.h"
 #include "game-data/data/GameEnums.h"
+#include "game-data/progress/GameData.h"
 #include "level-flow/SceneTransition.h"
+#include "meta/map/MapScene.h"
 #include "ui/UIStateDump.h"
 
 namespace tessel {
@@ -151,7 +153,13 @@ JObject Saved() {
         {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
         {"mails", mails == nullptr ? 0 : mails.Count()},
         {"lang", PlayerPrefsAES::GetString("lang", "")},
-        {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")}};
+        {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")},
+        // The map's chests, star road and rating prompt.
+        {"levelChest", JArray{PlayerPrefsAES::GetInt(Configure::CURRENT_LEVELCHEAST_LEVEL, 0),
+                              PlayerPrefsAES::GetBool(Configure::IS_LEVELCHEAST_ON, false)}},
+        {"airdropClick", PlayerPrefsAES::GetLong(Configure::CHEAST_CLICK, 0)},
+        {"receiveStar", PlayerPrefsAES::GetInt(GameData::RECEIVE_STAR, 0)},
+        {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)}};
 }
 
 }  // namespace
@@ -167,6 +175,7 @@ SceneRunner::Driver SceneRunner::Headless(engine::World& world) {
         engine::InputDevice::MouseMove(at);
         engine::InputDevice::MouseButton(0, down);
     };
+    d.move = [](engine::Vector2 at) { engine::InputDevice::MouseMove(at); };
     d.key = [](int code, bool down) {
         if (down)
             engine::InputDevice::KeyDown(static_cast<engine::KeyCode>(code));
@@ -185,6 +194,7 @@ SceneRunner::Driver SceneRunner::Windowed(engine::World& world, engine::WindowHo
     };
     d.pointer = [&host](engine::Vector2 at, bool down) { PushPointer(host.PointerMapping(), at, down); };
     d.key = [](int code, bool down) { PushKey(code, down); };
+    d.move = [&host](engine::Vector2 at) { PushPointerMove(host.PointerMapping(), at); };
     d.guiByPointer = true;
     return d;
 }
@@ -222,6 +232,27 @@ int SceneRunner::Click(engine::World& world, const SceneLine& line) {
     driver_.pointer(at, true);
     driver_.frame();
     driver_.pointer(at, false);
+    driver_.frame();
+    return 0;
+}
+
+int SceneRunner::Drag(engine::World& world, const SceneLine& line) {
+    engine::GameObject* target = Resolve(world, line.argument);
+    if (!target || !target->activeInHierarchy()) {
+        std::fprintf(stderr, "tessel-match: line %d: %s: %s\n", line.number, line.argument.c_str(),
+                     target ? "hidden" : "no such object");
+        return 2;
+    }
+    constexpr int kSteps = 10;
+    const engine::Vector2 from = ScreenCentre(target);
+    driver_.pointer(from, true);
+    driver_.frame();
+    for (int k = 1; k <= kSteps; ++k) {
+        driver_.move(from +
+                     engine::Vector2(0, static_cast<float>(line.pixels) * static_cast<float>(k) / kSteps));
+        driver_.frame();
+    }
+    driver_.pointer(from + engine::Vector2(0, static_cast<float>(line.pixels)), false);
     driver_.frame();
     return 0;
 }
@@ -287,6 +318,8 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
         }
         case Kind::Gui:
             return PressGui(line);
+        case Kind::Drag:
+            return Drag(world, line);
     }
     return 0;
 }

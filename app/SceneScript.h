@@ -10,6 +10,8 @@
 //   key NAME     press and release a focus key: up, down, left, right, ok, back, menu or home
 //   shot FILE    save a PNG screenshot of the current frame
 //   gui TEXT     press the immediate-mode GUI button showing TEXT
+//   drag DY PATH press at the centre of the object at PATH, move DY screen pixels up (down when negative,
+//                -2000 to 2000) over ten frames, then release
 
 #include <istream>
 #include <optional>
@@ -19,12 +21,13 @@
 namespace tessel {
 
 struct SceneLine {
-    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui };
+    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Drag };
     int number = 0;    // line number in the file, from 1
     std::string text;  // the line as written, without surrounding blanks
     Kind kind = Kind::Wait;
     std::string argument;  // the path, file or text
     double seconds = 0;
+    double pixels = 0;  // drag: screen pixels up
     int keyCode = 0;
 };
 

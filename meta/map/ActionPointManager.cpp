@@ -87,6 +87,12 @@ engine::Coroutine ActionPointManager::UpdateTime() {
     }
 }
 
+void ActionPointManager::SetIsInfiniteAP(bool on) {
+    isInfiniteAP = on;
+    RemainInfiniteTime = on ? RemainInfiniteTime + infiniteTime : 0;
+    EventManager::EventInfiniteChange().Trigger();
+}
+
 void ActionPointManager::Describe(engine::Reflect<ActionPointManager>& r) {
     r.Base<engine::Behaviour>();
     r.Method("SetLastAddAPTime", &ActionPointManager::SetLastAddAPTime);

@@ -39,6 +39,9 @@ public:
     bool IsAddAP() const;
     void AddAP(bool isLimit, int point, bool iscutfrom30) override;
     void SetLastAddAPTime();
+    /// `IsInfiniteAP = true`: starts an infinite period of `infiniteTime` seconds or adds one to the running
+    /// one, and announces it (EventInfiniteChange). False ends the period.
+    void SetIsInfiniteAP(bool on);
 
     void Awake() override;
     void OnDestroy() override;

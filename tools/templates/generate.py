@@ -22,10 +22,11 @@ import tutorial  # the tutorial's steps and its controller
 import flow_scenes  # the splash and map scenes, the loading picture and the pre-level popup
 import endings  # the win, lose and final-lose popups and the bonus-time skip button
 import flow  # the target, completed and praise popups of the board
+import map_scene  # the Map scene and the map's own popups
 
 from blocks import obj, comp, template
 
-PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow]
+PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow, map_scene]
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
