@@ -12,6 +12,7 @@
 #include "app/SceneRunner.h"
 #include "app/Screenshot.h"
 #include "app/TapScript.h"
+#include "client/ClientConfig.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
@@ -31,6 +32,7 @@
 #include "engine/render/WindowHost.h"
 #include "game-data/level/LevelLoader.h"
 #include "meta/map/MapScene.h"
+#include "ui/focus/FocusManager.h"
 
 #ifndef TESSEL_ASSETS_DIR
 #define TESSEL_ASSETS_DIR "assets"
@@ -122,6 +124,10 @@ bool GameApp::Prepare() {
     if (options_.now) clocks.unixStartMs = *options_.now * 1000;
     world_ = std::make_unique<engine::World>(clocks);
     RegisterAllTypes();
+    // TV mode always comes with the focus navigation, switched on once before the first screen shows.
+    GameClient::ClientConfig::CommandLineTVMode = options_.tv;
+    if (options_.tv || GameClient::ClientConfig::Load()->TVMode)
+        Tessel::Focus::FocusManager::Ins()->SetEnable(true);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "app/SceneRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -35,8 +36,12 @@
 #include "game-data/data/GameEnums.h"
 #include "game-data/progress/GameData.h"
 #include "level-flow/SceneTransition.h"
+#include "meta/map/ActionPointManager.h"
+#include "meta/map/ActionPointPopup.h"
 #include "meta/map/MapScene.h"
+#include "meta/settings/BackgroundMusic.h"
 #include "ui/UIStateDump.h"
+#include "ui/focus/FocusManager.h"
 
 namespace tessel {
 
@@ -140,26 +145,35 @@ JObject Saved() {
     }
     const int64_t infiniteStart = PlayerPrefsAES::GetLong("LastUseInfiniteAP", 0);
     const int64_t overlay = PlayerPrefsAES::GetInt(Configure::OVERLAY_TIME, 0);
+    // A stacked run keeps its own end; saves without it tell the end by the run's start.
+    int64_t infiniteUntil = PlayerPrefsAES::GetLong(ActionPointManager::InfiniteAPEnd, 0);
+    if (infiniteUntil <= 0 && infiniteStart) infiniteUntil = infiniteStart + (overlay + 1) * kInfinitePeriod;
     const JArray mails =
         JArray::OptParse(engine::PlayerPrefs::GetString(GameClient::Defines::MailCache, "[]"));
-    return JObject{
-        {"coins", coins},
-        {"items", items},
-        {"actionPoints", PlayerPrefsAES::GetInt("CurrentActionPoint", 0)},
-        {"infiniteUntil", infiniteStart ? infiniteStart + (overlay + 1) * kInfinitePeriod : int64_t{0}},
-        {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
-        {"totalStar", totalStar},
-        {"vip", false},
-        {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
-        {"mails", mails == nullptr ? 0 : mails.Count()},
-        {"lang", PlayerPrefsAES::GetString("lang", "")},
-        {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")},
-        // The map's chests, star road and rating prompt.
-        {"levelChest", JArray{PlayerPrefsAES::GetInt(Configure::CURRENT_LEVELCHEAST_LEVEL, 0),
-                              PlayerPrefsAES::GetBool(Configure::IS_LEVELCHEAST_ON, false)}},
-        {"airdropClick", PlayerPrefsAES::GetLong(Configure::CHEAST_CLICK, 0)},
-        {"receiveStar", PlayerPrefsAES::GetInt(GameData::RECEIVE_STAR, 0)},
-        {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)}};
+    return JObject{{"coins", coins},
+                   {"items", items},
+                   {"actionPoints", PlayerPrefsAES::GetInt("CurrentActionPoint", 0)},
+                   {"infiniteUntil", infiniteUntil},
+                   {"apPeriodStart", PlayerPrefsAES::GetLong(ActionPointManager::LastAddAPTime, 0)},
+                   {"apVideosLeft", PlayerPrefsAES::GetInt(ActionPointPopup::WATCHADTIMES, 0)},
+                   {"musicOn", BackgroundMusic::IsOn(BackgroundMusic::kMusicSwitch)},
+                   {"soundOn", BackgroundMusic::IsOn(BackgroundMusic::kSoundSwitch)},
+                   {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
+                   {"totalStar", totalStar},
+                   {"vip", false},
+                   {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
+                   {"mails", mails == nullptr ? 0 : mails.Count()},
+                   {"lang", PlayerPrefsAES::GetString("lang", "")},
+                   {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")},
+                   {"adRemoved", PlayerPrefsAES::GetBool(Configure::IS_REMOVE_AD, false)},
+                   {"sns", JObject{{"Facebook", PlayerPrefsAES::GetBool("SNS_Facebook", false)},
+                                   {"Google", PlayerPrefsAES::GetBool("SNS_Google", false)}}},
+                   // The map's chests, star road and rating prompt.
+                   {"levelChest", JArray{PlayerPrefsAES::GetInt(Configure::CURRENT_LEVELCHEAST_LEVEL, 0),
+                                         PlayerPrefsAES::GetBool(Configure::IS_LEVELCHEAST_ON, false)}},
+                   {"airdropClick", PlayerPrefsAES::GetLong(Configure::CHEAST_CLICK, 0)},
+                   {"receiveStar", PlayerPrefsAES::GetInt(GameData::RECEIVE_STAR, 0)},
+                   {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)}};
 }
 
 }  // namespace
@@ -309,6 +323,14 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             driver_.key(line.keyCode, false);
             driver_.frame();
             return 0;
+        case Kind::Hold:
+            // Down now, up once the seconds have passed: the frame of the release is the first after them.
+            driver_.key(line.keyCode, true);
+            driver_.frame();
+            Frames(std::max(0, FramesFor(world, line.seconds) - 1));
+            driver_.key(line.keyCode, false);
+            driver_.frame();
+            return 0;
         case Kind::Shot: {
             std::string error;
             if (SaveScreenshotPng(line.argument, &error)) return 0;
@@ -389,10 +411,11 @@ JObject SceneRunner::ScreenAndSaved() {
 
 std::string SceneRunner::DumpState(int step, const std::string& line) {
     engine::World& world = engine::World::Current();
+    // The focus navigation's focused item, when it holds one.
     JToken focus(static_cast<const char*>(nullptr));
-    if (engine::EventSystem* events = engine::EventSystem::current())
-        if (engine::GameObject* selected = events->currentSelectedGameObject())
-            focus = JToken(PathOf(selected));
+    if (Tessel::Focus::FocusManager::Exists())
+        if (Tessel::Focus::FocusItem* item = Tessel::Focus::FocusManager::Ins()->CurrentFocusItem.Get())
+            focus = JToken(PathOf(item->gameObject()));
     JObject shown = ScreenAndSaved();
     const std::string scene = world.activeScene().name;
     JObject state{

@@ -44,7 +44,7 @@ std::optional<int> SceneScript::KeyCode(const std::string& name) {
 }
 
 bool SceneScript::IsCommand(const std::string& command) {
-    for (const char* known : {"click", "wait", "clock", "pause", "key", "shot", "gui", "drag"})
+    for (const char* known : {"click", "wait", "clock", "pause", "key", "shot", "gui", "hold", "drag"})
         if (command == known) return true;
     return false;
 }
@@ -89,6 +89,16 @@ std::string SceneScript::ParseLine(const std::string& text, SceneLine& line) {
         auto code = KeyCode(rest);
         if (!code) return "expected up, down, left, right, ok, back, menu or home";
         line.keyCode = *code;
+    } else if (command == "hold") {
+        line.kind = SceneLine::Kind::Hold;
+        const size_t space = rest.find_first_of(" \t");
+        auto code = KeyCode(rest.substr(0, space));
+        auto s = space == std::string::npos ? std::nullopt : Number(Trim(rest.substr(space)));
+        if (!code || !s || *s < 0 || *s > kLongestWait)
+            return "expected a focus key (up, down, left, right, ok, back, menu or home) and game seconds "
+                   "from 0 to 600";
+        line.keyCode = *code;
+        line.seconds = *s;
     } else {
         return "unknown command";
     }

@@ -8,6 +8,7 @@
 //   clock S      the Unix and local clocks jump S seconds (whole, either way)
 //   pause S      the game is paused, the clocks jump S seconds (whole, 0 or more), the game resumes
 //   key NAME     press and release a focus key: up, down, left, right, ok, back, menu or home
+//   hold NAME S  press a focus key, let S game seconds pass (0 to 600), then release it
 //   shot FILE    save a PNG screenshot of the current frame
 //   gui TEXT     press the immediate-mode GUI button showing TEXT
 //   drag DY PATH press at the centre of the object at PATH, move DY screen pixels up (down when negative,
@@ -21,7 +22,7 @@
 namespace tessel {
 
 struct SceneLine {
-    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Drag };
+    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Hold, Drag };
     int number = 0;    // line number in the file, from 1
     std::string text;  // the line as written, without surrounding blanks
     Kind kind = Kind::Wait;

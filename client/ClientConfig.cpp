@@ -31,7 +31,7 @@ std::unique_ptr<ClientConfig> ClientConfig::Load() {
 void ClientConfig::Set(const JObject& data) {
     Version = data["Version"].OptString();
     VersionCode = data["VersionCode"].OptInt(0);
-    TVMode = data["TVMode"].OptBool(false);
+    TVMode = data["TVMode"].OptBool(false) || CommandLineTVMode;
     Log = data["Log"].OptBool(false);
     ShowFPS = data["ShowFPS"].OptBool(false);
     if (!serverSubscription_)

@@ -38,6 +38,8 @@ public:
     std::string Version;
     int VersionCode = 0;
     bool TVMode = false;
+    /// TV mode asked for on the command line (--tv): on whatever the asset says.
+    static inline bool CommandLineTVMode = false;
     bool Log = false;
     bool ShowFPS = false;
     // ---- switches (re-read from the layers) ----

@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "client/game-centre/ZentraCenter.h"
 #include "client/services/ServiceAddresses.h"
+#include "client/services/Services.h"
 #include "engine/assets/Font.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -63,6 +64,7 @@ void ModMenu::Boot() {
     engine::Ref<ModMenu> self(this);
     client->Init([self] {
         if (ModMenu* menu = self.Get()) menu->CheckUpdateIfNeed();
+        Services::LoadServices();
     });
     // Normally before the modules are ready: the bridge waits for the host's answer.
     if (versionLabel.Get()) SetVersionLabel();

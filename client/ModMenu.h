@@ -3,9 +3,9 @@
 // the language (the stored "lang", else the device's, narrowed to zh, zht or en), loads the two boot string
 // tables, sets the font hook of traditional Chinese, creates the client host, readies the update manager
 // with the build's version code and starts the client modules; once they are ready it runs the update
-// check, at most once in 10800 s after a check that passed (also when the game resumes). As the update
-// listener it downloads a patch it is told of and restarts the game when the check after the download
-// passes; a download that fails gives the start button back.
+// check, at most once in 10800 s after a check that passed (also when the game resumes), and sets up the UI
+// service locator (Services). As the update listener it downloads a patch it is told of and restarts the
+// game when the check after the download passes; a download that fails gives the start button back.
 //
 // It is the root page stack of the client (UIMod<ModMenu>): the client's own dialogs are laid over the
 // running game on it. One boot menu per run: a later one (the splash loaded again without a restart)

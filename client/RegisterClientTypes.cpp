@@ -3,7 +3,21 @@
 #include "client/Client.h"
 #include "client/MenuBackBtn.h"
 #include "client/ModMenu.h"
+#include "client/services/AtlasLoader.h"
+#include "client/services/AudioManager.h"
+#include "client/services/AudioPlayer.h"
+#include "client/bridge/DesktopPanels.h"
 #include "client/services/CommonService.h"
+#include "client/services/FullScreen.h"
+#include "client/services/MainBGManager.h"
+#include "client/services/NetControlBtn.h"
+#include "client/services/SNSButton.h"
+#include "client/services/ScreenFit.h"
+#include "client/services/Services.h"
+#include "client/services/ShowByFunc.h"
+#include "client/services/TabBtn.h"
+#include "client/services/Timer.h"
+#include "client/services/WaitTip.h"
 #include "engine/core/Reflect.h"
 #include "game-data/events/ClientEvent.h"
 #include "game-data/events/StatEvent.h"
@@ -14,6 +28,20 @@ void RegisterClientTypes() {
     engine::TypeRegistry::Register<Client>("Client");
     engine::TypeRegistry::Register<ModMenu>("ModMenu");
     engine::TypeRegistry::Register<MenuBackBtn>("MenuBackBtn");
+    engine::TypeRegistry::Register<UI::Timer>("Timer");
+    engine::TypeRegistry::Register<UI::WaitTip>("WaitTip");
+    engine::TypeRegistry::Register<ScreenFit>("ScreenFit");
+    engine::TypeRegistry::Register<FullScreen>("FullScreen");
+    engine::TypeRegistry::Register<NetControlBtn>("NetControlBtn");
+    engine::TypeRegistry::Register<SNSButton>("SNSButton");
+    engine::TypeRegistry::Register<ShowByFunc>("ShowByFunc");
+    engine::TypeRegistry::Register<TabBtn>("TabBtn");
+    engine::TypeRegistry::Register<MainBGManager>("MainBGManager");
+    engine::TypeRegistry::Register<Services>("Services");
+    engine::TypeRegistry::Register<UI::AudioPlayer>("UI.AudioPlayer");
+    engine::TypeRegistry::Register<UI::AudioManager>("UI.AudioManager");
+    AtlasLoader::RegisterInit();
+    engine::TypeRegistry::Register<DesktopPanels>("DesktopPanels");
     // Events and analytics reach the live host; without one (before the boot, after a restart) they are
     // dropped.
     ClientEvent::SetBusResolver([]() -> ClientEvent::IBus* {

@@ -40,7 +40,7 @@ struct TutorialGift {
     RewardType item;
 };
 constexpr TutorialGift kTutorialGifts[] = {
-    {12, RewardType::SingleBreaker}, {14, RewardType::RowBreaker},     {15, RewardType::ColumnBreaker},
+    {12, RewardType::SingleBreaker},  {14, RewardType::RowBreaker},  {15, RewardType::ColumnBreaker},
     {18, RewardType::RainbowBreaker}, {25, RewardType::OvenBreaker},
 };
 // Levels whose map tutorial points at a begin-booster slot.
@@ -185,9 +185,9 @@ void UILevelPopup::PlayButtonClick() {
             CommonTip::Show(LocalizedUtil::t(LString::ActionPoint_NotEnough));
             return;
         }
-        points.AddAP(false, Constants::PassLevelConsume, false);
-        // From the cap down below it: the regeneration period starts now.
-        if (before >= kRegenerationCap && before < kRegenerationCap + kPlayCost) points.SetModTime(0);
+        // From the cap down below it: the regeneration period starts now, stored, so a restart keeps it.
+        const bool fromCap = before >= kRegenerationCap && before < kRegenerationCap + kPlayCost;
+        points.AddAP(false, Constants::PassLevelConsume, fromCap);
     }
 
     if (GameData* data = GameData::Ins()) {
@@ -207,8 +207,12 @@ void UILevelPopup::Describe(engine::Reflect<UILevelPopup>& r) {
         .Field("star1", &UILevelPopup::star1)
         .Field("star2", &UILevelPopup::star2)
         .Field("star3", &UILevelPopup::star3);
-    r.Field("tick1", &UILevelPopup::tick1).Field("tick2", &UILevelPopup::tick2).Field("tick3", &UILevelPopup::tick3);
-    r.Field("add1", &UILevelPopup::add1).Field("add2", &UILevelPopup::add2).Field("add3", &UILevelPopup::add3);
+    r.Field("tick1", &UILevelPopup::tick1)
+        .Field("tick2", &UILevelPopup::tick2)
+        .Field("tick3", &UILevelPopup::tick3);
+    r.Field("add1", &UILevelPopup::add1)
+        .Field("add2", &UILevelPopup::add2)
+        .Field("add3", &UILevelPopup::add3);
     r.Field("number1", &UILevelPopup::number1)
         .Field("number2", &UILevelPopup::number2)
         .Field("number3", &UILevelPopup::number3);

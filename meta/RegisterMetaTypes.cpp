@@ -6,7 +6,11 @@
 #include "meta/daily/GetItemPopup.h"
 #include "meta/daily/MailInfoData.h"
 #include "meta/daily/MailRedPoint.h"
+#include "meta/daily/RewardItem.h"
 #include "meta/map/ActionPointManager.h"
+#include "meta/map/ActionPointPopup.h"
+#include "meta/map/AdButton.h"
+#include "meta/map/AdComing.h"
 #include "meta/map/CheastButton.h"
 #include "meta/map/CheastPopup.h"
 #include "meta/map/FiveStarPopup.h"
@@ -21,9 +25,12 @@
 #include "meta/map/RoadPointManager.h"
 #include "meta/map/StarsItem.h"
 #include "meta/map/StarsPopup.h"
+#include "meta/map/WatchAdPopup.h"
 #include "meta/settings/AnimatedButton.h"
 #include "meta/settings/AudioManager.h"
+#include "meta/settings/AutoAudioBtn.h"
 #include "meta/settings/BackgroundMusic.h"
+#include "meta/settings/SwitchButton.h"
 #include "meta/shop/VIPManager.h"
 
 void RegisterMetaTypes() {
@@ -51,6 +58,14 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<GetItemPopup>("GetItemPopup");
     TypeRegistry::Register<MailRedPoint>("MailRedPoint");
     TypeRegistry::Register<VIPManager>("VIPManager");
+    TypeRegistry::Register<ActionPointPopup>("ActionPointPopup");
+    TypeRegistry::Register<RewardItem>("RewardItem");
+    TypeRegistry::Register<MusicButton>("MusicButton");
+    TypeRegistry::Register<SoundButton>("SoundButton");
+    TypeRegistry::Register<AutoAudioBtn>("AutoAudioBtn");
+    TypeRegistry::Register<AdButton>("AdButton");
+    TypeRegistry::Register<WatchAdPopup>("WatchAdPopup");
+    TypeRegistry::Register<AdComing>("AdComing");
     MailInfoData::RegisterService();
     GetItemPopup::RegisterService();
 }

@@ -1,6 +1,7 @@
 #include "ui/RegisterUiTypes.h"
 
 #include "engine/core/Reflect.h"
+#include "ui/focus/RegisterFocusTypes.h"
 #include "ui/page-stack/RegisterPageStackTypes.h"
 #include "ui/utility/AutoDestroy.h"
 #include "ui/utility/CameraLayerCull.h"
@@ -37,6 +38,9 @@ void RegisterUiTypes() {
     TypeRegistry::Register<BrindleUtility::ShowFPS>("ShowFPS");
     TypeRegistry::Register<BrindleUtility::SphereGizmos>("SphereGizmos");
     TypeRegistry::Register<BrindleUtility::CubeGizmos>("CubeGizmos");
+
+    // focus navigation (after the grid list its cells use)
+    Tessel::Focus::RegisterFocusTypes();
 
     // page stack, modules and the demonstration screens (after the widgets they use)
     TesselUI::RegisterPageStackTypes();

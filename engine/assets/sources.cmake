@@ -21,6 +21,7 @@ list(APPEND TESSEL_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SceneFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsAsset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteAtlas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteAtlasManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StreamingAssets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Texture2D.cpp)

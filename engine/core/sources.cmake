@@ -8,6 +8,7 @@ list(APPEND TESSEL_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Object.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Reflect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReflectQuestions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskScheduler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Time.cpp

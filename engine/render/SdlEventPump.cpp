@@ -73,6 +73,14 @@ KeyCode KeyCodeFromSdl(int32_t k) {
             return KeyCode::Pause;
         case SDLK_CLEAR:
             return KeyCode::Clear;
+        // A remote's keys arrive as the keys the focus navigation reads: Back as Escape, Home as Home and
+        // Select as Return.
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_AC_HOME:
+            return KeyCode::Home;
+        case SDLK_SELECT:
+            return KeyCode::Return;
         default:
             return KeyCode::None;
     }

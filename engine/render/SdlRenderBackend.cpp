@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,11 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
 
+// x / 255 for the products of two bytes (0..65025), exactly, without a division.
+inline uint32_t Div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
 SDL_Color ToSdl(Color c) {
     return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
@@ -51,11 +57,75 @@ SDL_Rect OutputRect(const Letterbox& lb, float x, float y, float w, float h) {
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+/// One axis of a blended quad: for each output pixel the two texels it mixes and the second one's weight
+/// (0..128), as SDL's linear stretch of a copy takes them: 16.16 fixed-point steps from the first pixel's
+/// centre, the pixels before the first texel centre or past the last one taking that texel alone.
+struct Taps {
+    std::vector<int> first, second, weight;
+};
+void Sample(Taps& taps, int pixels, int texStart, int texEnd) {
+    const int texels = texEnd - texStart;
+    taps.first.resize(static_cast<size_t>(pixels));
+    taps.second.resize(static_cast<size_t>(pixels));
+    taps.weight.resize(static_cast<size_t>(pixels));
+    const int64_t step = (int64_t{texels} << 16) / pixels;
+    int64_t at = (int64_t{1 << 15} * texels) / pixels - (1 << 15);
+    for (int i = 0; i < pixels; ++i, at += step) {
+        int first = 0, weight = 0;
+        if (at >= 0) {
+            first = static_cast<int>(at >> 16);
+            if (first > texels - 2)
+                first = texels - 1;
+            else
+                weight = static_cast<int>((at >> 9) & 127);
+        }
+        const size_t slot = static_cast<size_t>(i);
+        taps.first[slot] = texStart + first;
+        taps.second[slot] = texStart + std::min(first + 1, texels - 1);
+        taps.weight[slot] = weight;
+    }
+}
+
+// SDL's blend of an unmodulated copy of `n` RGBA texels over ARGB pixels: a clear texel keeps the pixel,
+// an opaque one replaces it, the rest move the pixel by (texel - pixel) * alpha / 256.
+void BlendRowPlain(const uint8_t* __restrict in, uint32_t* __restrict out, int n) {
+    for (int x = 0; x < n; ++x) {
+        const uint8_t* p = in + static_cast<size_t>(x) * 4;
+        const int32_t a = p[3];
+        const uint32_t d = out[x];
+        const int32_t da = static_cast<int32_t>(d >> 24), dr = static_cast<int32_t>((d >> 16) & 0xFF),
+                      dg = static_cast<int32_t>((d >> 8) & 0xFF), db = static_cast<int32_t>(d & 0xFF);
+        const uint32_t mixed = (static_cast<uint32_t>(a + (((255 - a) * da) >> 8)) << 24) |
+                               (static_cast<uint32_t>(dr + (((p[0] - dr) * a) >> 8)) << 16) |
+                               (static_cast<uint32_t>(dg + (((p[1] - dg) * a) >> 8)) << 8) |
+                               static_cast<uint32_t>(db + (((p[2] - db) * a) >> 8));
+        const uint32_t opaque = 0xFF000000u | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+        out[x] = a == 255 ? opaque : a == 0 ? d : mixed;
+    }
+}
+
+// SDL's blend of a colour- or alpha-modulated copy; without branches, as a clear texel leaves the pixel as
+// it was and an opaque one replaces it, exactly.
+void BlendRowTinted(const uint8_t* __restrict in, uint32_t* __restrict out, int n, SDL_Color k) {
+    const uint32_t mr = k.r, mg = k.g, mb = k.b, ma = k.a;
+    for (int x = 0; x < n; ++x) {
+        const uint8_t* p = in + static_cast<size_t>(x) * 4;
+        const uint32_t a = Div255(p[3] * ma), keep = 255 - a;
+        const uint32_t r = Div255(Div255(p[0] * mr) * a), g = Div255(Div255(p[1] * mg) * a),
+                       b = Div255(Div255(p[2] * mb) * a);
+        const uint32_t d = out[x];
+        const uint32_t da = d >> 24, dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+        out[x] = ((a + Div255(keep * da)) << 24) | ((r + Div255(keep * dr)) << 16) |
+                 ((g + Div255(keep * dg)) << 8) | (b + Div255(keep * db));
+    }
+}
+
 struct CachedTexture {
     std::weak_ptr<Texture2D> owner;
     SDL_Texture* texture = nullptr;  // null: the pixels were unusable (logged once per version)
     uint64_t version = 0;
     int width = 0, height = 0;
+    std::vector<uint8_t> texels;  // offscreen: what was uploaded, RGBA, for our own blend
 };
 
 struct CachedText {
@@ -83,6 +153,12 @@ struct SdlRenderBackend::Impl {
     bool software = false;
     static constexpr double kSoftwareTriangleLimit = 268435456.0;  // 2^28, half the failing size
 
+    // Axis-aligned quads of one colour go through SDL's blitters on the software renderer: its triangle
+    // filler costs several times a blit per pixel. Off only to compare the two paths.
+    bool quadBlits = true;
+    Taps columns, rows;             // scratch: the texels under a blended quad's pixels
+    std::vector<uint8_t> blendRow;  // scratch: a row's filtered texels in pixel order
+
     // the batch being gathered
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect batchClip{0, 0, 0, 0};
@@ -103,7 +179,9 @@ struct SdlRenderBackend::Impl {
 
     /// The upload of `tex` (its grey copy with `grey`), refreshed when its version changed; null when it
     /// cannot be drawn.
-    SDL_Texture* Texture(const std::shared_ptr<Texture2D>& tex, bool grey = false) {
+    /// `entry` gets the cache entry of a usable upload (offscreen it holds the uploaded pixels too).
+    SDL_Texture* Texture(const std::shared_ptr<Texture2D>& tex, bool grey = false,
+                         const CachedTexture** entry = nullptr) {
         auto& cache = grey ? greyTextures : textures;
         auto it = cache.find(tex.get());
         if (it != cache.end() && it->second.owner.lock() != tex) {
@@ -112,8 +190,9 @@ struct SdlRenderBackend::Impl {
             cache.erase(it);
             it = cache.end();
         }
-        if (it == cache.end()) it = cache.emplace(tex.get(), CachedTexture{tex, nullptr, 0, 0, 0}).first;
+        if (it == cache.end()) it = cache.emplace(tex.get(), CachedTexture{tex, nullptr, 0, 0, 0, {}}).first;
         CachedTexture& c = it->second;
+        if (entry) *entry = &c;
         if (c.version == tex->version && (c.texture || c.version != 0)) return c.texture;
 
         c.version = tex->version;
@@ -158,6 +237,7 @@ struct SdlRenderBackend::Impl {
             pixels = greyPixels.data();
         }
         SDL_UpdateTexture(c.texture, nullptr, pixels, tex->width * 4);
+        if (surface) c.texels.assign(pixels, pixels + need);
         ++stats.textureUploads;
         return c.texture;
     }
@@ -192,25 +272,166 @@ struct SdlRenderBackend::Impl {
         batch.clear();
     }
 
+    /// Blends the texel area `src` (columns `src[0]`..`src[1]`, rows `src[2]`..`src[3]`) of an RGBA texture
+    /// `texW` wide, stretched over `dst` and tinted by `k`, into the pixels `area` of the offscreen surface:
+    /// SDL's linear stretch and blend of a colour- and alpha-modulated copy, so the picture does not depend
+    /// on the path.
+    void BlendTexels(const uint8_t* texels, int texW, const int src[4], const SDL_Rect& dst,
+                     const SDL_Rect& area, SDL_Color k) {
+        Sample(columns, dst.w, src[0], src[1]);
+        Sample(rows, dst.h, src[2], src[3]);
+        const size_t skipX = static_cast<size_t>(area.x - dst.x), skipY = static_cast<size_t>(area.y - dst.y);
+        // Columns that take one texel each, in a run, need no mixing (an unstretched width).
+        bool straightColumns = true;
+        for (size_t i = 0; i < columns.first.size() && straightColumns; ++i)
+            straightColumns =
+                columns.weight[i] == 0 && columns.first[i] == columns.first[0] + static_cast<int>(i);
+        const bool plain = k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
+        auto* base = static_cast<uint8_t*>(surface->pixels);
+        std::vector<uint8_t>& line = blendRow;
+        line.resize(static_cast<size_t>(area.w) * 4);
+        const size_t stride = static_cast<size_t>(texW) * 4;
+        for (int y = 0; y < area.h; ++y) {
+            const size_t yi = skipY + static_cast<size_t>(y);
+            const uint8_t* top = texels + static_cast<size_t>(rows.first[yi]) * stride;
+            const uint8_t* bottom = texels + static_cast<size_t>(rows.second[yi]) * stride;
+            const uint32_t fy = static_cast<uint32_t>(rows.weight[yi]);
+            const uint8_t* in = top + static_cast<size_t>(columns.first[skipX]) * 4;
+            if (straightColumns && fy != 0) {
+                // Only the rows mix: two runs of texels, byte by byte.
+                const uint8_t* under = bottom + static_cast<size_t>(columns.first[skipX]) * 4;
+                const size_t bytes = static_cast<size_t>(area.w) * 4;
+                for (size_t i = 0; i < bytes; ++i)
+                    line[i] = static_cast<uint8_t>((in[i] * (128 - fy) + under[i] * fy) >> 7);
+                in = line.data();
+            } else if (!straightColumns) {
+                // The row's filtered texels in pixel order, rows mixed first, then columns, each in 7 bits.
+                for (int x = 0; x < area.w; ++x) {
+                    const size_t xi = skipX + static_cast<size_t>(x);
+                    const uint32_t fx = static_cast<uint32_t>(columns.weight[xi]);
+                    const uint8_t* a = top + static_cast<size_t>(columns.first[xi]) * 4;
+                    const uint8_t* b = top + static_cast<size_t>(columns.second[xi]) * 4;
+                    const uint8_t* c = bottom + static_cast<size_t>(columns.first[xi]) * 4;
+                    const uint8_t* d = bottom + static_cast<size_t>(columns.second[xi]) * 4;
+                    uint8_t* out = &line[static_cast<size_t>(x) * 4];
+                    for (int ch = 0; ch < 4; ++ch) {
+                        const uint32_t left = (a[ch] * (128 - fy) + c[ch] * fy) >> 7;
+                        const uint32_t right = (b[ch] * (128 - fy) + d[ch] * fy) >> 7;
+                        out[ch] = static_cast<uint8_t>((left * (128 - fx) + right * fx) >> 7);
+                    }
+                }
+                in = line.data();
+            }
+            auto* out =
+                reinterpret_cast<uint32_t*>(base + static_cast<size_t>(area.y + y) * surface->pitch) + area.x;
+            if (plain)
+                BlendRowPlain(in, out, area.w);
+            else
+                BlendRowTinted(in, out, area.w, k);
+        }
+    }
+
+    /// Draws the two triangles at `v` (six corners) in one go when they tile an axis-aligned rectangle in
+    /// one colour: a fill, or offscreen our own filtered blend of `texels` (the upload, `texW` x `texH`);
+    /// false (nothing drawn) otherwise. The rectangle covers the pixels whose centres lie inside it, as the
+    /// triangle filler's do.
+    bool BlitQuad(const SDL_Vertex* v, SDL_Texture* t, int texW, int texH, const SDL_Rect& clip,
+                  const uint8_t* texels) {
+        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+        for (int i = 1; i < 6; ++i) {
+            x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+        }
+        if (!(x1 > x0) || !(y1 > y0)) return false;
+        // Corner index: bit 0 right, bit 1 bottom; each triangle leaves one corner out, and the two left
+        // out must be opposite for the pair to tile the rectangle.
+        int seen[2] = {0, 0};
+        float u[2] = {0, 0}, w[2] = {0, 0};
+        for (int i = 0; i < 6; ++i) {
+            const SDL_Vertex& c = v[i];
+            const bool right = c.position.x == x1, bottom = c.position.y == y1;
+            if ((!right && c.position.x != x0) || (!bottom && c.position.y != y0)) return false;
+            const SDL_Color& k = v[0].color;
+            if (c.color.r != k.r || c.color.g != k.g || c.color.b != k.b || c.color.a != k.a) return false;
+            const int corner = (right ? 1 : 0) | (bottom ? 2 : 0);
+            if (seen[i / 3] & (1 << corner)) return false;
+            seen[i / 3] |= 1 << corner;
+            for (int j = 0; j < i; ++j) {  // texture coordinates follow x and y alone
+                if (v[j].position.x == c.position.x && v[j].tex_coord.x != c.tex_coord.x) return false;
+                if (v[j].position.y == c.position.y && v[j].tex_coord.y != c.tex_coord.y) return false;
+            }
+            u[right ? 1 : 0] = c.tex_coord.x;
+            w[bottom ? 1 : 0] = c.tex_coord.y;
+        }
+        const int out0 = 15 & ~seen[0], out1 = 15 & ~seen[1];
+        if (out0 == out1 || ((out0 | out1) != 9 && (out0 | out1) != 6)) return false;
+
+        // SDL draws such a pair as a copy to the rectangle it truncates to whole pixels; so do we.
+        SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                     static_cast<int>(y1 - y0)};
+        const SDL_Color& k = v[0].color;
+        if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel
+        if (!t) {
+            Flush();
+            SDL_RenderSetClipRect(renderer, &clip);
+            SDL_SetRenderDrawColor(renderer, k.r, k.g, k.b, k.a);
+            SDL_RenderFillRect(renderer, &dst);
+            ++stats.batches;
+            return true;
+        }
+        if (!texels || !surface) return false;  // only the offscreen surface is ours to blend into
+        auto texel = [](float coord, int size, int* out) {
+            const float at = coord * static_cast<float>(size);
+            *out = static_cast<int>(std::lround(at));
+            return std::abs(at - static_cast<float>(*out)) < 1e-3f && *out >= 0 && *out <= size;
+        };
+        int src[4];
+        if (!texel(u[0], texW, &src[0]) || !texel(u[1], texW, &src[1]) || !texel(w[0], texH, &src[2]) ||
+            !texel(w[1], texH, &src[3]) || src[0] >= src[1] || src[2] >= src[3])
+            return false;  // also a mirrored one: SDL flips it through a path of its own
+        // A stretched copy that the clip cuts is left to SDL: it stretches such a one its own way.
+        const bool stretched = src[1] - src[0] != dst.w || src[3] - src[2] != dst.h;
+        const SDL_Rect area = Intersect(Intersect(dst, clip), SDL_Rect{0, 0, surface->w, surface->h});
+        if (stretched && !SameRect(area, dst)) return false;
+        Flush();
+        SDL_RenderFlush(renderer);  // what SDL queued lies under this quad
+        if (area.w > 0 && area.h > 0) BlendTexels(texels, texW, src, dst, area, k);
+        ++stats.batches;
+        return true;
+    }
+
     void AddTriangles(const DrawTriangles& tri, const SDL_Rect& clip) {
         SDL_Texture* t = nullptr;
+        const CachedTexture* upload = nullptr;
         if (tri.texture) {
-            t = Texture(tri.texture, tri.grey);
+            t = Texture(tri.texture, tri.grey, &upload);
             if (!t) return;
         }
-        if (!batch.empty() && (t != batchTexture || !SameRect(clip, batchClip))) Flush();
-        batchTexture = t;
-        batchClip = clip;
         size_t whole = tri.vertices.size() - tri.vertices.size() % 3;
         const int side = t && software ? std::max(tri.texture->width, tri.texture->height) : 0;
-        for (size_t i = 0; i < whole; i += 3) {
-            SDL_Vertex corner[3];
-            for (size_t k = 0; k < 3; ++k) {
-                const RenderVertex& v = tri.vertices[i + k];
-                Vector2 p = box.ToOutput(v.position);
-                corner[k] = SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}};
+        const bool blits = software && quadBlits;
+        // The upload's own size: the texture may have been resized without a new version.
+        const int texW = t ? upload->width : 0, texH = t ? upload->height : 0;
+        const uint8_t* texels = t && !upload->texels.empty() ? upload->texels.data() : nullptr;
+        auto corner = [&](size_t i) {
+            const RenderVertex& v = tri.vertices[i];
+            Vector2 p = box.ToOutput(v.position);
+            return SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}};
+        };
+        for (size_t i = 0; i < whole;) {
+            if (blits && i + 6 <= whole) {
+                SDL_Vertex quad[6];
+                for (size_t k = 0; k < 6; ++k) quad[k] = corner(i + k);
+                if (BlitQuad(quad, t, texW, texH, clip, texels)) {
+                    i += 6;
+                    continue;
+                }
             }
-            AddTriangle(corner[0], corner[1], corner[2], side);
+            if (!batch.empty() && (t != batchTexture || !SameRect(clip, batchClip))) Flush();
+            batchTexture = t;
+            batchClip = clip;
+            AddTriangle(corner(i), corner(i + 1), corner(i + 2), side);
+            i += 3;
         }
     }
 
@@ -218,8 +439,9 @@ struct SdlRenderBackend::Impl {
     /// longest edge until the pieces are small enough. Positions, colours and texture coordinates are
     /// interpolated linearly, so the pieces draw what the whole would.
     void AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int side, int depth = 0) {
-        const double doubledArea = std::abs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                                            double(c.position.x - a.position.x) * (b.position.y - a.position.y));
+        const double doubledArea =
+            std::abs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                     double(c.position.x - a.position.x) * (b.position.y - a.position.y));
         if (side <= 0 || depth >= 16 || doubledArea * side < kSoftwareTriangleLimit) {
             batch.push_back(a);
             batch.push_back(b);
@@ -232,10 +454,11 @@ struct SdlRenderBackend::Impl {
         };
         auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
             auto half = [](Uint8 u, Uint8 v) { return static_cast<Uint8>((int(u) + int(v) + 1) / 2); };
-            return SDL_Vertex{SDL_FPoint{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
-                              SDL_Color{half(p.color.r, q.color.r), half(p.color.g, q.color.g),
-                                        half(p.color.b, q.color.b), half(p.color.a, q.color.a)},
-                              SDL_FPoint{(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+            return SDL_Vertex{
+                SDL_FPoint{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                SDL_Color{half(p.color.r, q.color.r), half(p.color.g, q.color.g), half(p.color.b, q.color.b),
+                          half(p.color.a, q.color.a)},
+                SDL_FPoint{(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
         };
         const double ab = length2(a, b), bc = length2(b, c), ca = length2(c, a);
         if (ab >= bc && ab >= ca) {
@@ -409,10 +632,12 @@ struct SdlRenderBackend::Impl {
 
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the bars
-        SDL_RenderClear(renderer);
         SDL_Rect view = OutputRect(box, 0, 0, static_cast<float>(q.width), static_cast<float>(q.height));
         view = Intersect(view, SDL_Rect{0, 0, ow, oh});
+        if (!SameRect(view, SDL_Rect{0, 0, ow, oh})) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);  // the bars
+            SDL_RenderClear(renderer);
+        }
         SDL_Color clear = ToSdl(q.clearColor);
         SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderFillRect(renderer, &view);
@@ -454,7 +679,7 @@ std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
     if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide)
         return fail("bad offscreen size " + std::to_string(width) + " x " + std::to_string(height));
     auto impl = std::make_unique<Impl>();
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!impl->surface) return fail(std::string("cannot create an offscreen surface: ") + SDL_GetError());
     impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
     if (!impl->renderer) return fail(std::string("cannot create a software renderer: ") + SDL_GetError());
@@ -481,6 +706,10 @@ std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
 
 void SdlRenderBackend::Draw(const RenderQueue& queue) {
     impl_->DrawFrame(queue);
+}
+
+void SdlRenderBackend::SetQuadBlits(bool on) {
+    impl_->quadBlits = on;
 }
 
 bool SdlRenderBackend::offscreen() const {

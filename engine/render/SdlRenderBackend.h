@@ -33,6 +33,10 @@ public:
 
     void Draw(const RenderQueue& queue) override;
 
+    /// On the software renderer, axis-aligned quads of one colour are blitted instead of filled as
+    /// triangles (the default; the picture is the same). Off draws every quad as triangles, to compare.
+    void SetQuadBlits(bool on);
+
     bool offscreen() const;
     /// Offscreen: writes the last drawn frame as a PNG file. False, with the reason in `error`, on failure.
     bool SavePng(const std::string& path, std::string* error = nullptr) const;

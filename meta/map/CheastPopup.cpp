@@ -13,7 +13,7 @@
 #include "meta/daily/GetItemPopup.h"
 #include "meta/map/ActionPointManager.h"
 #include "meta/map/ChestReward.h"
-#include "meta/map/RewardedVideo.h"
+#include "meta/settings/RewardVideo.h"
 
 using Tessel::Localization::LocalizedUtil;
 
@@ -39,7 +39,7 @@ void CheastPopup::Claim() {
 
 void CheastPopup::OnClickWatchAD() {
     engine::Ref<CheastPopup> self(this);
-    RewardedVideo::Show([self] {
+    RewardVideo::Watch([self] {
         if (CheastPopup* popup = self.Get()) popup->Claim();
     });
 }

@@ -15,7 +15,7 @@
 #include "meta/daily/GetItemPopup.h"
 #include "meta/map/ChestReward.h"
 #include "meta/map/MapScene.h"
-#include "meta/map/RewardedVideo.h"
+#include "meta/settings/RewardVideo.h"
 #include "ui/widgets/UIGreyOut.h"
 
 using Tessel::Localization::LocalizedUtil;
@@ -84,7 +84,7 @@ void LevelCheastPopup::OnClickNormalGet() {
 void LevelCheastPopup::OnClickWatchAD() {
     if (Stars() < 15) return;
     engine::Ref<LevelCheastPopup> self(this);
-    RewardedVideo::Show([self] {
+    RewardVideo::Watch([self] {
         CommonTip::Show(LocalizedUtil::t("Watch_Ad_Complete"));
         if (LevelCheastPopup* popup = self.Get()) popup->Claim("看广告获得");
     });

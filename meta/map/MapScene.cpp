@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
-#include "framework/json/JArray.h"
 #include "framework/localisation/LocalizedUtil.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "game-data/config/Configure.h"
@@ -25,9 +24,8 @@
 #include "level-flow/Popup.h"
 #include "level-flow/TimeUtil.h"
 #include "level-flow/UILevel.h"
-#include "meta/daily/GetItemPopup.h"
 #include "meta/map/ActionPointManager.h"
-#include "meta/map/RewardedVideo.h"
+#include "meta/map/AdEntries.h"
 
 using GameClient::StatEvent;
 using Tessel::Localization::LocalizedUtil;
@@ -50,10 +48,6 @@ bool SupportIAP() {
 bool SupportFeedback() {
     GameClient::Client* client = GameClient::Client::Ins();
     return client && client->Config().SupportFeedback;
-}
-/// The 10 coins of the map's video buttons.
-void CoinReward() {
-    GetItemPopup::Show(Tessel::Data::Json::JArray::Parse(R"([{"itemId": 8, "amount": 10}])"), false, nullptr);
 }
 }  // namespace
 
@@ -220,15 +214,11 @@ void MapScene::CoinButtonClick() {
         if (Open(shopPopup)) StatEvent::金币点击.Trigger();
         return;
     }
-    RewardedVideo::Show(CoinReward);
+    AdEntries::CoinVideo();
 }
 
 void MapScene::WatchAdClick() {
-    StatEvent::首页激励广告.Trigger();
-    RewardedVideo::Show([] {
-        CoinReward();
-        if (GameData* data = GameData::Ins()) data->SetAdTime();
-    });
+    AdEntries::FreeCoinsVideo();
 }
 
 void MapScene::FeedbackClick() {

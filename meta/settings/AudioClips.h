@@ -44,4 +44,21 @@
     X(CoinPayAudio, coinPay)                                    \
     X(CoinAddAudio, coinAdd)                                    \
     X(ButtonClickAudio, buttonClick)
+
+// The clips a cascade asks for in bursts: each plays at most once per throttle window.
+// (operation, its flag, its reset task)
+#define TESSEL_THROTTLED_CLIPS(X)                                                   \
+    X(CookieCrushAudio, playingCookieCrush, ResetCookieCrushAudio)                  \
+    X(BombBreakerAudio, playingBomb, ResetBombAudio)                                \
+    X(BombExplodeAudio, playingBombExplode, ResetBombExplodeAudio)                  \
+    X(ColRowBreakerAudio, playingColRowBreaker, ResetColRowBreakerAudio)            \
+    X(ColRowBreakerExplodeAudio, playingColRowBreakerExplode, ResetColRowBreakerExplodeAudio) \
+    X(RainbowAudio, playingRainbow, ResetRainbowAudio)                              \
+    X(RainbowExplodeAudio, playingRainbowExplode, ResetRainbowExplodeAudio)         \
+    X(DropAudio, playingDrop, ResetDropAudio)                                       \
+    X(WaffleExplodeAudio, playingWaffleExplode, ResetWaffleExplodeAudio)            \
+    X(CageExplodeAudio, playingCageExplode, ResetCageExplodeAudio)                  \
+    X(MarshmallowExplodeAudio, playingMarshmallowExplode, ResetMarshmallowExplodeAudio) \
+    X(ChocolateExplodeAudio, playingChocolateExplode, ResetChocolateExplodeAudio)   \
+    X(RockCandyExplodeAudio, playingRockCandyExplode, ResetRockCandyExplodeAudio)
 // clang-format on

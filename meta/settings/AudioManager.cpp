@@ -27,6 +27,39 @@ void AudioManager::OnDestroy() {
     ReleaseInstance();
 }
 
+namespace {
+struct Throttle {
+    std::string_view op;
+    bool AudioManager::*flag;
+    const char* reset;
+};
+#define TESSEL_THROTTLE_ROW(op, flag, reset) {#op, &AudioManager::flag, #reset},
+const Throttle kThrottles[] = {TESSEL_THROTTLED_CLIPS(TESSEL_THROTTLE_ROW)};
+#undef TESSEL_THROTTLE_ROW
+}  // namespace
+
+void AudioManager::Request(std::string_view op, const std::shared_ptr<engine::AudioClip>& clip) {
+    // Pieces changing kind share the rock candy's window, neither setting nor clearing it.
+    if (op == "ThunderGenerateAudio") {
+        if (!playingRockCandyExplode) PlaySingleSound(clip);
+        return;
+    }
+    for (const Throttle& t : kThrottles) {
+        if (t.op != op) continue;
+        if (this->*t.flag) return;  // dropped, not queued
+        this->*t.flag = true;
+        PlaySingleSound(clip);
+        StartCoroutine(ResetAfterDelay(t.flag), t.reset);
+        return;
+    }
+    PlaySingleSound(clip);
+}
+
+engine::Coroutine AudioManager::ResetAfterDelay(bool AudioManager::*flag) {
+    co_await engine::WaitForSeconds(delay);
+    this->*flag = false;
+}
+
 void AudioManager::PlaySingleSound(std::shared_ptr<engine::AudioClip> clip) {
     if (!clip || engine::PlayerPrefs::GetInt(kSoundSwitch, 0) != 1) return;
     if (engine::AudioSource* source = efxSource.Get()) source->PlayOneShot(std::move(clip));
@@ -34,7 +67,7 @@ void AudioManager::PlaySingleSound(std::shared_ptr<engine::AudioClip> clip) {
 
 void AudioManager::Describe(engine::Reflect<AudioManager>& r) {
     r.Base<engine::Behaviour>();
-    r.Field("efxSource", &AudioManager::efxSource);
+    r.Field("efxSource", &AudioManager::efxSource).Field("delay", &AudioManager::delay);
 #define TESSEL_CLIP_FIELD(op, slot) r.Field(#slot, &AudioManager::slot);
     TESSEL_AUDIO_CLIPS(TESSEL_CLIP_FIELD)
 #undef TESSEL_CLIP_FIELD

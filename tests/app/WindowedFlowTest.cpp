@@ -56,6 +56,27 @@ TEST_F(WindowedFlow, AScenesScriptReachesTheWindowThroughItsEventPump) {
                                                                      << lines[2];
 }
 
+// TV mode in a window: the keyboard's keys pass the window's event pump and walk the splash, the map and
+// level 1's popup and back.
+TEST_F(WindowedFlow, InTvModeTheKeyboardWalksTheScreensThroughTheEventPump) {
+    if (!Have("xvfb-run"))
+        GTEST_SKIP()
+            << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
+    std::ofstream(dir / "script.txt") << "wait 0.5\nkey ok\nwait 1\nkey ok\nwait 1\nkey back\nwait 1\n";
+    Outcome r =
+        Start("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
+              "--tv --script " + Quote((dir / "script.txt").string()) + " --dump-state");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 7u) << r.out;
+    EXPECT_NE(lines[0].find("\"focus\":\"Canvas/StartButton\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[2].find("\"focus\":\"Canvas/Scroll View/Viewport/Content/Levels/Level 1\""),
+              std::string::npos)
+        << lines[2];
+    EXPECT_NE(lines[4].find("\"popups\":[\"Canvas/LevelPopup\"]"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[6].find("\"popups\":[]"), std::string::npos) << "Back closed it\n" << lines[6];
+}
+
 // The demonstration scene's GUI column answers the mouse: taps on its first two buttons (8 px from the top
 // left, 56 px high with 6 px between them, on the 1080 x 1920 screen) open the main page, then the dialog.
 TEST_F(WindowedFlow, TheMousePressesTheDemonstrationScenesGuiButtons) {

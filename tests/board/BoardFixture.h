@@ -36,6 +36,7 @@
 #include "game-data/config/Configure.h"
 #include "game-data/level/LevelLoader.h"
 #include "level-flow/RegisterLevelFlowTypes.h"
+#include "ui/focus/RegisterFocusTypes.h"
 #include "tests/board/LevelText.h"
 
 namespace boardtest {
@@ -95,6 +96,7 @@ struct BoardFixture : ::testing::Test {
         RegisterGameDataTypes();
         RegisterBoardTypes();
         RegisterLevelFlowTypes();  // the shipped templates name the level screens' components
+        Tessel::Focus::RegisterFocusTypes();  // the shipped popups carry focus components
         engine::Screen::SetSize(1080, 1920);
         engine::InputDevice::Reset();
         engine::EffectPool::Shared().Clear();

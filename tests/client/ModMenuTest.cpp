@@ -33,6 +33,8 @@
 #include "tests/client/ClientFixture.h"
 #include "tests/support/LoopbackUpdateServer.h"
 #include "tests/support/RealTimeWait.h"
+#include "ui/focus/FocusCancelItem.h"
+#include "ui/focus/FocusManager.h"
 
 namespace clienttest {
 namespace {
@@ -224,6 +226,39 @@ TEST_F(ModMenuTest, TheBackButtonAndTheBackKeyCloseTheTopDialogOfTheBootMenusSta
             ASSERT_NE(shown.Get(), nullptr) << "parked in the pool";
             EXPECT_FALSE(shown->activeInHierarchy());
         }
+    }
+}
+
+TEST_F(ModMenuTest, WithFocusOnOneBackKeyClosesOneDialogThoughTheBackButtonIsAlsoTheBackTarget) {
+    ModMenu* menu = Boot();
+    Tessel::Focus::FocusManager::Ins()->SetEnable(true);
+    auto dialog =
+        engine::Template::Parse(R"({"format": 1, "objects": [{"name": "Dialog"}]})", "Dialog.prefab.json", {});
+    ASSERT_TRUE(dialog) << h.log().Dump();
+    engine::GameObject* back = engine::GameObject::Create("Back");
+    back->AddComponent<GameClient::MenuBackBtn>();
+    back->AddComponent<Tessel::Focus::FocusCancelItem>();
+    while (menu->TopGroup()) menu->Back(true);
+    menu->UIStack::Overlay(TesselUI::UITemplates{dialog});
+    menu->UIStack::Overlay(TesselUI::UITemplates{dialog});
+    h.RunFor(0.5);
+    auto groups = [&] {
+        size_t n = 0;
+        for (const auto& page : menu->Pages) n += page->Groups.size();
+        return n;
+    };
+    ASSERT_EQ(groups(), 2u);
+    struct Key {
+        engine::KeyCode code;
+        size_t groupsLeft;
+    };
+    // Escape: the button closes one dialog by itself. Game-pad B: only the focus path answers, with a tap.
+    for (Key k : {Key{engine::KeyCode::Escape, 1}, Key{engine::KeyCode::JoystickButton1, 0}}) {
+        engine::InputDevice::KeyDown(k.code);
+        h.Step();
+        engine::InputDevice::KeyUp(k.code);
+        h.Step(2);
+        EXPECT_EQ(groups(), k.groupsLeft) << static_cast<int>(k.code);
     }
 }
 

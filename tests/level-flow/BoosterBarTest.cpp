@@ -9,6 +9,7 @@
 #include "board/Item.h"
 #include "board/Node.h"
 #include "board/RegisterBoardTypes.h"
+#include "ui/focus/RegisterFocusTypes.h"
 #include "board/services/JustForGetCamera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -67,6 +68,7 @@ struct BoosterBarTest : ScreensFixture {
 
     BoosterBarTest() {
         RegisterBoardTypes();
+        Tessel::Focus::RegisterFocusTypes();  // the shipped popups carry focus components
         Tessel::Localization::Localization::Init(Tessel::Localization::LanguageEnum::en);
         LString::Load_ClientScriptText();
         GameDataBoot::EnsurePersistentObjects();

@@ -14,6 +14,7 @@
 #include "ScreensFixture.h"
 #include "board/Board.h"
 #include "board/RegisterBoardTypes.h"
+#include "ui/focus/RegisterFocusTypes.h"
 #include "board/services/JustForGetCamera.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
@@ -173,6 +174,7 @@ struct EndingsFixture : screens::ScreensFixture {
 
     EndingsFixture() {
         RegisterBoardTypes();
+        Tessel::Focus::RegisterFocusTypes();  // the shipped popups carry focus components
         engine::RegisterAudioTypes();
         engine::InputDevice::Reset();
         SceneTransition::isLoading = false;

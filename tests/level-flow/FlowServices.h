@@ -41,6 +41,7 @@ struct FakeActionPoints : IActionPointManager {
     bool infinite = false;
     int64_t modTime = 77;
     int adds = 0;  // AddAP calls
+    int cuts = 0;  // of them with the period restarted (iscutfrom30)
     bool IsInfiniteAP() const override { return infinite; }
     int CurrentAP() const override { return points; }
     int64_t ModTime() const override { return modTime; }
@@ -48,7 +49,10 @@ struct FakeActionPoints : IActionPointManager {
     void AddAP(bool isLimit, int point, bool iscutfrom30) override {
         ++adds;
         EXPECT_FALSE(isLimit);
-        EXPECT_FALSE(iscutfrom30);
+        if (iscutfrom30) {
+            ++cuts;
+            modTime = 0;
+        }
         points = std::max(0, std::min(1000, points + point));
     }
     FakeActionPoints() { GameServices::Register<IActionPointManager>(this); }

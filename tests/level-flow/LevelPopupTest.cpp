@@ -70,7 +70,8 @@ struct LevelFlowTest : ScreensFixture {
     /// The shipped pre-level popup of `level`, after its first frame.
     UILevelPopup* OpenPopup(int level) {
         LevelLoader::instance()->level = level;
-        GameObject* popup = engine::Instantiate(UResources::Load<engine::Template>(kPopupTemplate), Canvas(), false);
+        GameObject* popup =
+            engine::Instantiate(UResources::Load<engine::Template>(kPopupTemplate), Canvas(), false);
         EXPECT_NE(popup, nullptr);
         h.Step();
         return popup ? popup->GetComponent<UILevelPopup>() : nullptr;
@@ -86,7 +87,9 @@ struct LevelFlowTest : ScreensFixture {
         return text;
     }
     /// Plays the change to Play (if one started) to its end.
-    void FinishChange() { ASSERT_TRUE(h.RunUntil([] { return !SceneTransition::isLoading; }, 3)); }
+    void FinishChange() {
+        ASSERT_TRUE(h.RunUntil([] { return !SceneTransition::isLoading; }, 3));
+    }
 };
 
 // ---- the play button --------------------------------------------------------------------------------------
@@ -110,11 +113,13 @@ TEST_F(LevelFlowTest, ThePlayButtonSpendsFiveActionPointsOrRefuses) {
         points.points = c.points;
         points.infinite = c.infinite;
         points.modTime = 77;
+        const int cuts = points.cuts;
         UILevelPopup* popup = OpenPopup(1);
         ASSERT_NE(popup, nullptr);
         popup->PlayButtonClick();
         EXPECT_EQ(points.points, c.left);
         EXPECT_EQ(points.modTime, c.periodRestarts ? 0 : 77);
+        EXPECT_EQ(points.cuts - cuts, c.periodRestarts ? 1 : 0) << "the restart goes with the spend, stored";
         EXPECT_EQ(SceneTransition::isLoading, c.starts);
         EXPECT_EQ(popup->starting(), c.starts);
         if (!c.starts) {
@@ -153,8 +158,8 @@ struct LockCase {
 
 TEST_F(LevelFlowTest, TheStarLockOfTheBlockBeforeHoldsALevelBack) {
     const LockCase cases[] = {
-        {1, {0, 1, 2}, false}, {30, {0, 1, 2}, false}, {31, {0}, true},   {31, {1}, false},
-        {60, {0}, true},       {61, {0}, false},       {61, {1}, true},   {100, {2}, true},
+        {1, {0, 1, 2}, false}, {30, {0, 1, 2}, false}, {31, {0}, true}, {31, {1}, false},
+        {60, {0}, true},       {61, {0}, false},       {61, {1}, true}, {100, {2}, true},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.level);
@@ -180,15 +185,21 @@ struct GiftCase {
 };
 
 TEST_F(LevelFlowTest, AFirstPlayOfABoosterLevelGivesThreeOfItsBoosterToWhoOwnsNone) {
-    const RewardType boosters[] = {RewardType::SingleBreaker, RewardType::RowBreaker, RewardType::ColumnBreaker,
-                                   RewardType::RainbowBreaker, RewardType::OvenBreaker};
+    const RewardType boosters[] = {RewardType::SingleBreaker, RewardType::RowBreaker,
+                                   RewardType::ColumnBreaker, RewardType::RainbowBreaker,
+                                   RewardType::OvenBreaker};
     auto boosterOf = [](int level) {
         switch (level) {
-            case 12: return RewardType::SingleBreaker;
-            case 14: return RewardType::RowBreaker;
-            case 15: return RewardType::ColumnBreaker;
-            case 18: return RewardType::RainbowBreaker;
-            default: return RewardType::OvenBreaker;
+            case 12:
+                return RewardType::SingleBreaker;
+            case 14:
+                return RewardType::RowBreaker;
+            case 15:
+                return RewardType::ColumnBreaker;
+            case 18:
+                return RewardType::RainbowBreaker;
+            default:
+                return RewardType::OvenBreaker;
         }
     };
     const GiftCase cases[] = {
@@ -241,7 +252,8 @@ TEST_F(LevelFlowTest, SlotsBelowTheirUnlockLevelShowTheirLockAndRefuseATap) {
     UILevelPopup* popup = OpenPopup(9);
     EXPECT_FALSE(Tuning().beginFiveMoves || Tuning().beginRainbow || Tuning().beginBombBreaker)
         << "every popup starts with the begin boosters off";
-    const int unlocks[] = {Tuning().beginFiveMovesLevel, Tuning().beginRainbowLevel, Tuning().beginBombBreakerLevel};
+    const int unlocks[] = {Tuning().beginFiveMovesLevel, Tuning().beginRainbowLevel,
+                           Tuning().beginBombBreakerLevel};
     engine::Text* numbers[] = {popup->number1.Get(), popup->number2.Get(), popup->number3.Get()};
     engine::Text* labels[] = {popup->lockedText1.Get(), popup->lockedText2.Get(), popup->lockedText3.Get()};
     GameObject* locks[] = {popup->locked1.Get(), popup->locked2.Get(), popup->locked3.Get()};
@@ -398,7 +410,9 @@ TEST_F(LevelButtonTest, EachButtonShowsItsLevelStateAndStars) {
     };
     const Expect expected[] = {
         {MAP_LEVEL_STATUS::OPENED, opened.get(), {gold.get(), gold.get(), gold.get()}},
-        {MAP_LEVEL_STATUS::OPENED, opened.get(), {drawn.get(), drawn.get(), drawn.get()}},  // passed, no stars
+        {MAP_LEVEL_STATUS::OPENED,
+         opened.get(),
+         {drawn.get(), drawn.get(), drawn.get()}},  // passed, no stars
         {MAP_LEVEL_STATUS::OPENED, opened.get(), {gold.get(), grey.get(), grey.get()}},
         {MAP_LEVEL_STATUS::OPENED, opened.get(), {drawn.get(), drawn.get(), drawn.get()}},
         {MAP_LEVEL_STATUS::CURRENT, current.get(), {drawn.get(), drawn.get(), drawn.get()}},

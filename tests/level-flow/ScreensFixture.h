@@ -23,6 +23,7 @@
 #include "engine/world/EffectPool.h"
 #include "engine/world/WorldTypes.h"
 #include "level-flow/RegisterLevelFlowTypes.h"
+#include "ui/focus/RegisterFocusTypes.h"
 
 namespace screens {
 
@@ -46,6 +47,7 @@ struct ScreensFixture : ::testing::Test {
         engine::RegisterTweenTypes();
         engine::RegisterWorldTypes();
         RegisterLevelFlowTypes();
+        Tessel::Focus::RegisterFocusTypes();  // the shipped popups carry focus components
         engine::Screen::SetSize(1080, 1920);
         savedResources = engine::Application::resourcesPath();
         UseShippedResources();

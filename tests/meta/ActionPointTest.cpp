@@ -49,7 +49,7 @@ TEST_F(ActionPoints, AddedPointsAreClampedStoredAndAnnounced) {
         int before = announced;
         GameServices::ActionPoints().AddAP(r.isLimit, r.point, false);
         EXPECT_EQ(ap->CurrentAP(), r.result);
-        EXPECT_EQ(ap->ChangeAP, r.point);
+        EXPECT_EQ(ap->ChangeAP, r.result - r.start) << "the points really changed";
         EXPECT_EQ(PlayerPrefsAES::GetInt("CurrentActionPoint", -1), r.result);
         EXPECT_EQ(announced, before + 1);
         engine::DestroyImmediate(ap->gameObject());
@@ -61,8 +61,8 @@ TEST_F(ActionPoints, PointsComeBackWhileTheGameIsClosedAndWhileItRuns) {
     ActionPointManager* ap = Open(20, 1000);
     EXPECT_EQ(ap->CurrentAP(), 22);
     EXPECT_EQ(ap->ModTime(), 160);
-    EXPECT_EQ(PlayerPrefsAES::GetLong("LastAddAPTime", 0), engine::Time::UnixSeconds())
-        << "a new period starts now";
+    EXPECT_EQ(PlayerPrefsAES::GetLong("LastAddAPTime", 0), engine::Time::UnixSeconds() - 160)
+        << "the stored start moves on by whole periods, so the part of a period passed survives";
     h.RunFor(259.5);
     EXPECT_EQ(ap->CurrentAP(), 22);
     h.RunFor(1);

@@ -55,6 +55,15 @@ def dim():
     return svg
 
 
+def spinner():
+    # Twelve dots fading round the ring: turned by its animation, the bright head seems to chase the tail.
+    svg = Svg(128, 128)
+    for k in range(12):
+        a = math.radians(90 - k * 30)
+        svg.circle(64 + 46 * math.cos(a), 64 - 46 * math.sin(a), 9 - k * 0.4, WHITE, opacity=1 - k * 0.07)
+    return svg
+
+
 def star_icon(size, gold):
     svg = Svg(size, size)
     k = size / 128
@@ -424,6 +433,26 @@ def tutorial_hand():
     return svg
 
 
+def focus_finger():
+    # A bright glove with a glow at the fingertip, so the focus shows on any screen from across a room.
+    svg = Svg(128, 128)
+    svg.circle(40, 16, 15, "#fff27a", opacity=0.55)
+    glove = "#ffe14a"
+    edge = "#b86a00"
+    parts = [
+        draw.capsule(40, 14, 40, 64, 10),
+        geom.rounded_rect(28, 52, 62, 56, 18),
+        draw.capsule(58, 56, 58, 70, 8),
+        draw.capsule(72, 58, 72, 72, 8),
+        draw.capsule(84, 62, 84, 76, 7),
+        draw.capsule(30, 72, 16, 62, 8),
+    ]
+    draw.outlined_parts(svg, parts, glove, edge, 6)
+    svg.rect(34, 100, 52, 22, "#ff6a3d", stroke="#a83a16", stroke_width=4, rx=4)
+    draw.highlight(svg, 36, 26, 3, 8, 0, 0.7)
+    return svg
+
+
 def tutorial_arrow():
     svg = Svg(96, 96)
     pts = [(34, 6), (62, 6), (62, 46), (82, 46), (48, 90), (14, 46), (34, 46)]
@@ -474,6 +503,8 @@ def sprites():
     out += [
         Sprite("UI/tutorial_hand", tutorial_hand(), "tutorial pointing hand; pivot at the fingertip",
                pivot=(0.31, 0.97)),
+        Sprite("UI/focus_finger", focus_finger(), "focus pointer for remote and game-pad play; pivot at the fingertip",
+               pivot=(0.31, 0.97)),
         Sprite("UI/tutorial_arrow", tutorial_arrow(), "tutorial arrow pointing down; pivot at the tip",
                pivot=(0.5, 0.04)),
         Sprite("UI/toast", toast(), "toast message background", border=(44, 44, 44, 44)),
@@ -483,4 +514,7 @@ def sprites():
                         ("bag", "bag"), ("daily_task", "daily tasks"), ("sign_in", "seven-day sign-in"),
                         ("wheel", "lucky wheel"), ("vip", "VIP crown"), ("ad", "watch a video")):
         out.append(Sprite(f"UI/icon_{kind}", icon(kind), f"icon: {label}"))
+    out += [
+        Sprite("UI/spinner", spinner(), "busy overlay spinner (a ring of fading dots)"),
+    ]
     return out

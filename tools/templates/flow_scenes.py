@@ -72,6 +72,21 @@ def canvas(tree, camera):
                         transform={"type": "RectTransform"}))
 
 
+def wait_tip(tree, menu):
+    """The busy overlay on the boot menu's object, so it lies over every later scene: its own canvas above the
+    screens, a dim layer that takes every touch while it is active, and a turning spinner."""
+    tip = tree.add(obj("WaitTip", [comp("Canvas", renderMode="ScreenSpaceOverlay", sortingOrder=900),
+                                   comp("CanvasScaler", uiScaleMode="ScaleWithScreenSize",
+                                        referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
+                                   comp("GraphicRaycaster"), comp("CanvasGroup"),
+                                   comp("WaitTip", CanvasGroup={"ref": "ModMenu/WaitTip"})],
+                       parent=menu, transform={"type": "RectTransform"}))
+    tree.add(obj("Dim", [image("Sprites/UI/dim")], parent=tip, transform=fill()))
+    tree.add(obj("Spinner", [image("Sprites/UI/spinner", raycast=False),
+                             comp("Animator", controller="Animations/Spinner")], parent=tip,
+                 transform=rect((160, 160))))
+
+
 def main_camera(tree, colour):
     # 9.6 units above the centre: one unit is 100 canvas units of the 1920-high canvas.
     tree.add(obj("Main Camera", [comp("Camera", orthographicSize=9.6, backgroundColor=colour)], tag="MainCamera",
@@ -174,6 +189,7 @@ def splash_scene():
     t.add(obj("ModMenu", [comp("ModMenu", startBtn={"ref": "Canvas/StartButton"},
                                updateLabel={"ref": "Canvas/UpdateLabel"},
                                versionLabel={"ref": "Canvas/VersionLabel"})]))
+    wait_tip(t, 0)
     t.add(obj("Configure", [comp("Configure")]))
     game_data = t.add(obj("GameData", [comp("GameData", commonPopup={"ref": "GameData/CommonPopup"}),
                                        comp("ActionPointManager"), comp("DailyTask"), comp("DailyRewards")]))

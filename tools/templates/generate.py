@@ -15,18 +15,22 @@ import sys
 
 # Templates of other owners, each in its own module: templates() gives resource path -> data, and an optional
 # play_canvas(add, canvas) adds objects under the Play scene's canvas before the in-level display, and an
-# optional popups() names the template of a board popup opener (opener name -> path; else the plain popup).
+# optional popups() names the template of a board popup opener (opener name -> path; else the plain popup), and an
+# optional extend_scene(name, objects) adds objects to any scene once it is built.
 import assist  # the booster bar and its purchase popup
 import fx  # floating scores, the flying reward and the chain lightning
 import tutorial  # the tutorial's steps and its controller
 import flow_scenes  # the splash and map scenes, the loading picture and the pre-level popup
 import endings  # the win, lose and final-lose popups and the bonus-time skip button
 import flow  # the target, completed and praise popups of the board
+import meta_popups  # the action-point, reward and video popups, the music and the reward popup's opener
 import map_scene  # the Map scene and the map's own popups
+import widget_demo  # the widget demonstration scene, one part a module
+import focus  # the focus navigation's components on the others' scenes and popups (amends them last)
 
 from blocks import obj, comp, template
 
-PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow, map_scene]
+PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow, meta_popups, map_scene, widget_demo, focus]
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
@@ -303,10 +307,19 @@ def everything():
     for table in (pieces(), layers(), effects()) + tuple(plugin.templates() for plugin in PLUGINS):
         for path, data in table.items():
             files[os.path.join(RESOURCES, path + ".prefab.json")] = data
-    files[os.path.join(SCENES, "Play.scene.json")] = play_scene()
+    scenes = {"Play": play_scene()}
     for plugin in PLUGINS:
-        for name, data in getattr(plugin, "scenes", dict)().items():
-            files[os.path.join(SCENES, name + ".scene.json")] = data
+        scenes.update(getattr(plugin, "scenes", dict)())
+    for name, data in scenes.items():
+        for plugin in PLUGINS:
+            if hasattr(plugin, "extend_scene"):
+                plugin.extend_scene(name, data["objects"])
+        files[os.path.join(SCENES, name + ".scene.json")] = data
+    # A module may add its components to the others' files: amend(path relative to the repository, data).
+    for plugin in PLUGINS:
+        if hasattr(plugin, "amend"):
+            for path, data in files.items():
+                plugin.amend(os.path.relpath(path, ROOT).replace(os.sep, "/"), data)
     return files
 
 

@@ -239,8 +239,9 @@ def map_scene():
         t.add(obj("Background %d" % (k + 1), [image(tile, raycast=False)], parent=content,
                   transform=rect((1080, flow_scenes.TILE_HEIGHT), (0, flow_scenes.TILE_HEIGHT * k), anchorMin=[0.5, 0],
                                  anchorMax=[0.5, 0], pivot=[0.5, 0])))
-    levels = t.add(obj("Levels", parent=content, transform=rect((0, height), (0, LEVELS_OFFSET), anchorMin=[0, 0],
-                                                                 anchorMax=[1, 0], pivot=[0.5, 0])))
+    # As tall as the content (stretched, no size of its own: the focus reads its place from its position).
+    levels = t.add(obj("Levels", parent=content, transform=rect((0, 0), (0, LEVELS_OFFSET), anchorMin=[0, 0],
+                                                                 anchorMax=[1, 1], pivot=[0.5, 0])))
     t.add(obj("No Level", parent=levels, active=False, transform=rect((0, 0))))  # child 0: no level
     for level in range(1, flow_scenes.MAX_LEVEL + 1):
         flow_scenes.level_button(t, levels, level, lift=LEAD_IN - LEVELS_OFFSET)
@@ -276,7 +277,6 @@ def map_scene():
             fields[field] = {"ref": "Openers/" + field}
     t.add(obj("MapScene", [comp("MapScene", **fields)]))
     t.add(obj("LevelPopupOpener", [comp("PopupOpener", popupPrefab=flow_scenes.LEVEL_POPUP)]))
-    t.add(obj("BackgroundMusic"))
     return {"format": 1, "objects": t.objects}
 
 

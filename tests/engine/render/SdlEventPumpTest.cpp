@@ -93,6 +93,9 @@ TEST(SdlKeys, MapToTheEngineKeyCodes) {
         {SDLK_KP_9, 265},
         {SDLK_KP_ENTER, 271},
         {SDLK_COMMA, 44},
+        {SDLK_AC_BACK, 27},  // a remote's Back, Home and Select
+        {SDLK_AC_HOME, 278},
+        {SDLK_SELECT, 13},
         {SDLK_CAPSLOCK, 0},
         {SDLK_VOLUMEUP, 0},
     };

@@ -107,6 +107,96 @@ TEST(SdlRenderBackend, TextureIsTintedByVertexColour) {
     EXPECT_EQ(b->ReadPixel(5, 5), 0xFF0000FFu);
 }
 
+// Axis-aligned quads are blended by our own code offscreen; the picture must be the one SDL draws for the
+// same triangles: exactly for unscaled copies, within a rounding step where a copy is stretched. Each case
+// draws over a striped background with our blend and then with SDL's triangles only.
+struct BlitCase {
+    const char* name;
+    float x, y, w, h;
+    Color tint;
+    bool textured;
+    float u0, v0, u1, v1;  // texture area
+    bool clipped;
+    int outW, outH;  // output size (letterboxed when not 64 x 64)
+    int tolerance;   // per channel: SDL's stretch rounds its filtered texels a little apart from ours
+};
+
+class QuadBlits : public ::testing::TestWithParam<BlitCase> {};
+
+std::shared_ptr<Texture2D> Checker(int side) {
+    auto tex = Texture2D::Solid(side, side, 0);
+    std::vector<uint8_t>& px = tex->MutablePixels();
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            uint8_t* p = &px[static_cast<size_t>(y * side + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 255 / (side - 1));
+            p[1] = static_cast<uint8_t>(y * 255 / (side - 1));
+            p[2] = (x + y) % 2 ? 255 : 0;
+            p[3] = static_cast<uint8_t>(64 + ((x * 7 + y * 3) % 4) * 60);  // 64 .. 244: blended everywhere
+        }
+    ++tex->version;
+    return tex;
+}
+
+TEST_P(QuadBlits, DrawTheTrianglesPicture) {
+    const BlitCase& c = GetParam();
+    auto tex = Checker(8);
+    auto draw = [&](bool blits) {
+        auto b = Offscreen(c.outW, c.outH);
+        b->SetQuadBlits(blits);
+        RenderQueue q = Queue(64, 64);
+        for (int i = 0; i < 8; ++i)  // stripes under the quad, so blending shows
+            Box(q, static_cast<float>(i * 8), 0, 4, 64,
+                Color{0.2f * static_cast<float>(i % 5), 0.8f, 0.3f, 1});
+        const Vector2 corners[4] = {{c.x, c.y}, {c.x + c.w, c.y}, {c.x + c.w, c.y + c.h}, {c.x, c.y + c.h}};
+        const Vector2 uvs[4] = {{c.u0, c.v0}, {c.u1, c.v0}, {c.u1, c.v1}, {c.u0, c.v1}};
+        std::optional<ClipRect> clip;
+        if (c.clipped) clip = ClipRect{20, 18, 21, 17};
+        q.Quad(c.textured ? tex : nullptr, corners, uvs, c.tint, clip);
+        b->Draw(q);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < c.outH; ++y)
+            for (int x = 0; x < c.outW; ++x) pixels.push_back(b->ReadPixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> blitted = draw(true), filled = draw(false);
+    int differing = 0, worst = 0;
+    for (size_t i = 0; i < blitted.size(); ++i)
+        for (int ch = 0; ch < 4; ++ch) {
+            const int d = std::abs(Channel(blitted[i], ch) - Channel(filled[i], ch));
+            worst = std::max(worst, d);
+            differing += d > c.tolerance ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0) << c.name << ": worst channel difference " << worst;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuadBlits,
+    ::testing::Values(
+        BlitCase{"whole pixels", 8, 8, 32, 32, Color::white(), true, 0, 0, 1, 1, false, 64, 64, 2},
+        BlitCase{"one texel a pixel", 10, 12, 8, 8, Color::white(), true, 0, 0, 1, 1, false, 64, 64, 0},
+        BlitCase{"half pixels", 7.5f, 9.25f, 30.5f, 20.75f, Color::white(), true, 0, 0, 1, 1, false, 64, 64,
+                 2},
+        BlitCase{"tinted and faded", 4, 4, 40, 24, Color{0.9f, 0.4f, 0.7f, 0.6f}, true, 0, 0, 1, 1, false, 64,
+                 64, 2},
+        BlitCase{"an atlas cell", 16, 16, 16, 16, Color::white(), true, 0.25f, 0.5f, 0.75f, 1, false, 64, 64,
+                 2},
+        BlitCase{"shrunk", 3, 5, 5, 3, Color::white(), true, 0, 0, 1, 1, false, 64, 64, 2},
+        BlitCase{"clipped", 4, 4, 50, 50, Color{1, 1, 1, 0.8f}, true, 0, 0, 1, 1, true, 64, 64, 0},
+        BlitCase{"letterboxed", 6, 6, 40, 40, Color::white(), true, 0, 0, 1, 1, false, 96, 64, 2},
+        BlitCase{"untextured", 5.5f, 5.5f, 33, 21, Color{0.3f, 0.6f, 0.9f, 0.5f}, false, 0, 0, 1, 1, false,
+                 64, 64, 0},
+        BlitCase{"unscaled and clipped", 16, 14, 8, 8, Color{1, 1, 1, 0.7f}, true, 0, 0, 1, 1, true, 64, 64,
+                 0},
+        BlitCase{"off the edge", 60, 58, 8, 8, Color::white(), true, 0, 0, 1, 1, false, 64, 64, 0},
+        BlitCase{"mirrored", 8, 8, 32, 32, Color::white(), true, 1, 0, 0, 1, false, 64, 64, 0}),
+    [](const ::testing::TestParamInfo<BlitCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
 TEST(SdlRenderBackend, GoneTexturesLeaveTheCache) {
     auto b = Offscreen(10, 10);
     for (int i = 0; i < 5; ++i) {

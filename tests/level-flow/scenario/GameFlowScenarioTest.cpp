@@ -337,6 +337,8 @@ TEST_F(GameFlow, OutOfMovesKeepForCoinsThenGiveUpAndTryAgain) {
     EXPECT_EQ(finalLose->ScoreText->text, std::to_string(board()->score));
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), kSpare) << "giving up costs nothing";
 
+    // The lose's interstitial lies over the popup until the desktop host's advert panel has played it.
+    ASSERT_TRUE(h.RunUntil([&] { return Find("DesktopHost/Advert") == nullptr; }, 4));
     Tap(finalLose->transform()->Find("Btns/TryBtn")->gameObject());
     ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Map"; }, 3)) << "try again fades to the map";
     ASSERT_TRUE(h.RunUntil([&] { return LevelPopupShown() != nullptr; }, 3))

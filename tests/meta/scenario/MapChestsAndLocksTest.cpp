@@ -20,6 +20,9 @@ namespace {
 
 using Tessel::Security::PlayerPrefsAES;
 
+/// Game seconds of the desktop host's advert, and a little more for its answer and the reward popup.
+constexpr double kAdvert = GameClient::DesktopHost::kVideoSeconds + 0.5;
+
 struct MapChests : MapFixture {
     engine::Vector2 AnchoredOf(const std::string& path) const {
         return engine::RectTransform::Of(Find(path)->transform())->anchoredPosition();
@@ -155,7 +158,7 @@ TEST_F(MapChests, AnEarlyClaimTurnsTheChestOffAndNoTenLevelsPayTwice) {
     const int coins = GameData::Ins()->GetPlayerCoin();
     Press(kChest);
     Press("Canvas/LevelCheastPopup/WatchAD");
-    h.Step(3);
+    h.RunFor(kAdvert);  // the desktop host plays its advert, then the reward popup credits when it starts
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), coins + 30);
     EXPECT_FALSE(Shown(kChest));
     EXPECT_FALSE(PlayerPrefsAES::GetBool(Configure::IS_LEVELCHEAST_ON, true));
@@ -205,16 +208,17 @@ TEST_F(MapChests, TheChestVideoPaysOnlyWhenWatchedToItsEnd) {
         const int coins = GameData::Ins()->GetPlayerCoin();
         Press(kChest);
         Press("Canvas/LevelCheastPopup/WatchAD");
-        h.Step(2);
-        EXPECT_EQ(Toast(), Tessel::Localization::LocalizedUtil::t(c.toast));
+        // The toast comes at the press without a video, else when the advert ends.
+        const std::string toast = Tessel::Localization::LocalizedUtil::t(c.toast);
+        EXPECT_TRUE(h.RunUntil([&] { return Toast() == toast; }, kAdvert)) << toast;
+        h.RunFor(0.5);
         EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), coins + (c.paid ? 30 : 0));
         h.RunFor(0.6);
         EXPECT_EQ(Shown("Canvas/LevelCheastPopup"), !c.paid) << "an unpaid popup stays open";
     }
 }
 
-// ---- airdrop chest
-// -----------------------------------------------------------------------------------------
+// ---- airdrop chest ---------------------------------------------------------------------------------------
 
 TEST_F(MapChests, TheAirdropChestComesBack420SecondsAfterItsClickAlsoAcrossAMapRestart) {
     Boot();
@@ -244,7 +248,7 @@ TEST_F(MapChests, TheAirdropVideoPaysAnInfinitePeriodAndTheTwoBoostersOfTheOpene
     const int oven = data->GetOvenBreaker(), single = data->GetItemAmount(RewardType::SingleBreaker);
     Press("Canvas/RightBar/Cheast");
     Press("Canvas/CheastPopup/WatchAD");
-    h.Step(3);
+    h.RunFor(kAdvert);
     EXPECT_EQ(data->GetOvenBreaker(), oven + 1);
     EXPECT_EQ(data->GetItemAmount(RewardType::SingleBreaker), single + 1);
     EXPECT_TRUE(ActionPointManager::Ins()->IsInfiniteAP());
