@@ -107,6 +107,15 @@ void DesktopPanels::BuildAdvert() {
     GameObject* panel = Box("Advert", transform(), {0, 0}, {1, 1});
     // The panel takes every touch: nothing under a playing advert can be pressed.
     Fill(panel, {0.08f, 0.1f, 0.16f, 1}, true);
+    // A made-up product card, so that the stand-in looks like the adverts it stands for.
+    GameObject* card = Box("Card", panel->transform(), {0.12f, 0.22f}, {0.88f, 0.78f});
+    Fill(card, {0.2f, 0.24f, 0.36f, 1}, false);
+    const Color tiles[] = {{0.91f, 0.3f, 0.24f, 1}, {0.95f, 0.61f, 0.07f, 1}, {0.18f, 0.8f, 0.44f, 1},
+                           {0.2f, 0.6f, 0.86f, 1},  {0.61f, 0.35f, 0.71f, 1}, {0.95f, 0.77f, 0.06f, 1}};
+    for (int i = 0; i < 6; ++i) {
+        const float x = 0.06f + 0.15f * static_cast<float>(i);
+        Fill(Box("Tile" + std::to_string(i), card->transform(), {x, 0.08f}, {x + 0.13f, 0.3f}), tiles[i], false);
+    }
     advertTitle_ = Label("Title", panel->transform(), {0, 0.55f}, {1, 0.7f}, "", 72);
     advertCount_ = Label("Count", panel->transform(), {0, 0.4f}, {1, 0.55f}, "", 120);
     AddButton("Close", panel->transform(), {0.8f, 0.92f}, {0.97f, 0.98f}, {0.45f, 0.45f, 0.5f, 1},
