@@ -315,7 +315,9 @@ TEST_F(ZentraEventLogTest, HeartbeatEveryIntervalOfReachableTime) {
 
     server.SetUploadReply(R"({"hbTime":60})");
     ZentraCenter::AddLog(Event(1));
-    h.RunFor(1.5);
+    // Up to the frame the reply lands in (the frame after the upload, in a headless run): the heartbeat
+    // counts from there.
+    ASSERT_TRUE(h.RunUntil([] { return ZentraCenter::hbInterval == 60; }, 5));
     ASSERT_TRUE(WaitRequests("report/upload", 2));
     EXPECT_EQ(ZentraCenter::hbInterval, 60);
     EXPECT_EQ(ReadText("zentra/param"), R"({"hbInterval":60})");
