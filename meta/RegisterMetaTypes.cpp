@@ -12,6 +12,7 @@
 #include "meta/map/AdButton.h"
 #include "meta/map/AdComing.h"
 #include "meta/map/MapScene.h"
+#include "meta/map/ShowFloatNativeAds.h"
 #include "meta/map/WatchAdPopup.h"
 #include "meta/settings/AnimatedButton.h"
 #include "meta/settings/AudioManager.h"
@@ -40,6 +41,7 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<AdButton>("AdButton");
     TypeRegistry::Register<WatchAdPopup>("WatchAdPopup");
     TypeRegistry::Register<AdComing>("AdComing");
+    TypeRegistry::Register<ShowFloatNativeAds>("ShowFloatNativeAds");
     MailInfoData::RegisterService();
     GetItemPopup::RegisterService();
 }

@@ -315,13 +315,13 @@ TEST_F(ZentraEventLogTest, HeartbeatEveryIntervalOfReachableTime) {
 
     server.SetUploadReply(R"({"hbTime":60})");
     ZentraCenter::AddLog(Event(1));
-    // Up to the frame the reply lands in (the frame after the upload, in a headless run): the heartbeat
-    // counts from there.
-    ASSERT_TRUE(h.RunUntil([] { return ZentraCenter::hbInterval == 60; }, 5));
+    h.RunFor(1.5);
     ASSERT_TRUE(WaitRequests("report/upload", 2));
     EXPECT_EQ(ZentraCenter::hbInterval, 60);
     EXPECT_EQ(ReadText("zentra/param"), R"({"hbInterval":60})");
-    h.RunFor(59);
+    // The reply came in the frame of the upload (a headless run holds its clocks for a loopback reply), so
+    // the first heartbeat is due 60 s after it.
+    h.RunFor(57.5);
     EXPECT_EQ(AlivePosted(), 0u);
     h.RunFor(1.5);
     EXPECT_EQ(AlivePosted(), 1u);
