@@ -273,7 +273,14 @@ struct SdlRenderBackend::Impl {
             if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         }
-        SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        if (!batchBlend && software) {
+            // SDL's software renderer draws a pair of triangles that makes a rectangle as a blended copy
+            // whatever the mode: one triangle a call keeps it from pairing them.
+            for (size_t i = 0; i + 3 <= batch.size(); i += 3)
+                SDL_RenderGeometry(renderer, batchTexture, batch.data() + i, 3, nullptr, 0);
+        } else {
+            SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        }
         if (!batchBlend) {
             if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -53,19 +53,19 @@ TEST_F(WidgetDemoRun, EveryWidgetShowsAndThePulseLogsItsLoops) {
     EXPECT_GT(colours.size(), 20u) << "a picture, not one flat colour";
 
     // The slider's fill at 0.3 of the way from red to green: orange.
-    auto fill = at(120, 140);
+    auto fill = at(100, 100);
     EXPECT_GT(fill[0], 220);
     EXPECT_GT(fill[1], 110);
     EXPECT_LT(fill[1], 190);
     EXPECT_LT(fill[2], 40);
     // The ring is green on its rim and open in its middle.
-    auto rim = at(420 + 76, 360), middle = at(420, 360);
-    EXPECT_GT(rim[1], 140);  // an edge pixel: part ring, part what lies below
+    auto rim = at(100 + 67, 620), middle = at(100, 620);
+    EXPECT_GT(rim[1], 150);
     EXPECT_LT(rim[0], 140);
     EXPECT_LT(middle[1], 100) << "the background shows through";
     // The button gave the raw image its 90-pixel size on its frame's lower-left corner: the frame's own
     // colour shows in its middle, where the stretched picture was.
-    auto frame = at(840, 580);
+    auto frame = at(980, 620);
     EXPECT_NEAR(frame[0], 0x30, 6);
     EXPECT_NEAR(frame[1], 0x33, 6);
     EXPECT_NEAR(frame[2], 0x4A, 6);
