@@ -16,6 +16,7 @@
 #include "client/ModMenu.h"
 #include "client/bridge/DesktopHost.h"
 #include "client/bridge/NativeModule.h"
+#include "client/game-centre/ZentraCenter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -162,7 +163,10 @@ JObject Saved() {
                    {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
                    {"mails", mails == nullptr ? 0 : mails.Count()},
                    {"lang", PlayerPrefsAES::GetString("lang", "")},
-                   {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")}};
+                   {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")},
+                   {"adRemoved", PlayerPrefsAES::GetBool(Configure::IS_REMOVE_AD, false)},
+                   {"sns", JObject{{"Facebook", PlayerPrefsAES::GetBool("SNS_Facebook", false)},
+                                   {"Google", PlayerPrefsAES::GetBool("SNS_Google", false)}}}};
 }
 
 }  // namespace

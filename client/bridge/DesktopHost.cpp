@@ -4,17 +4,25 @@
 #include <fstream>
 #include <sstream>
 
+#include "client/bridge/DesktopPanels.h"
 #include "client/bridge/NativeModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "framework/json/NumberText.h"
 #include "framework/localisation/LanguageEnum.h"
 #include "framework/localisation/Localization.h"
+#include "framework/localisation/LocalizedUtil.h"
 
 using Tessel::Data::Json::JArray;
 using Tessel::Data::Json::JObject;
 using Tessel::Data::Json::JToken;
+using Tessel::Data::Json::NumberText;
+using Tessel::Localization::LanguageEnum;
+using Tessel::Localization::LocalizedUtil;
 
 namespace GameClient {
 
@@ -24,6 +32,14 @@ constexpr const char* kTag = "[DesktopHost] ";
 constexpr const char* kSettingsFile = DesktopHost::kSettingsFile;
 // The settings file is a handful of members; anything larger is not ours.
 constexpr std::uintmax_t kMaxSettingsBytes = 1 << 20;
+constexpr int64_t kDayMs = 24 * 3600 * 1000;
+
+/// The placeholder advert that a show or hide function (prefix `verb`) names, or null.
+const char* PlaceholderKind(const std::string& name, const char* verb) {
+    for (const char* kind : {"Native", "Float", "Box"})
+        if (name == std::string(verb) + kind + "Ads") return kind;
+    return nullptr;
+}
 
 std::string Text(const std::vector<HostArg>& args, size_t i) {
     if (i < args.size())
@@ -66,7 +82,7 @@ DesktopHost::Settings DesktopHost::Settings::Read(const JObject& json) {
     if (json == nullptr) return s;
     s.config = Object(json, "config");
     s.video = Choice(json, "video", {"watch", "skip", "none"}, s.video);
-    s.purchase = Choice(json, "purchase", {"buy", "refuse"}, s.purchase);
+    s.purchase = Choice(json, "purchase", {"ask", "buy", "refuse"}, s.purchase);
     s.sns = Flag(json, "sns", s.sns);
     s.subscription = Flag(json, "subscription", s.subscription);
     s.prices = Object(json, "prices");
@@ -118,11 +134,19 @@ std::string DesktopHost::getFunc(int number) {
     return {};
 }
 
+int DesktopHost::CallbackId(const std::vector<HostArg>& args, size_t index) {
+    if (index >= args.size()) return 0;
+    const auto* id = std::get_if<int32_t>(&args[index]);
+    return id ? *id : 0;
+}
+
 void DesktopHost::Answer(const std::string& function, const std::vector<HostArg>& args, size_t index,
                          const std::string& content) {
-    if (!proxy_ || index >= args.size()) return;
-    const auto* id = std::get_if<int32_t>(&args[index]);
-    if (!id || *id <= 0) return;  // -1: the caller wants no answer
+    Send(function, CallbackId(args, index), content);
+}
+
+void DesktopHost::Send(const std::string& function, int id, const std::string& content) {
+    if (!proxy_ || id <= 0) return;  // -1: the caller wants no answer
     Reply reply;
     if (auto it = scripts_.find(function); it != scripts_.end() && !it->second.empty()) {
         reply = std::move(it->second.front());
@@ -132,9 +156,9 @@ void DesktopHost::Answer(const std::string& function, const std::vector<HostArg>
     const std::string& text = reply.content ? *reply.content : content;
     for (int i = 0; i < reply.copies; ++i) {
         if (reply.delayFrames > 0)
-            pending_.push_back({reply.delayFrames, *id, text});
+            pending_.push_back({reply.delayFrames, id, text});
         else
-            proxy_->onCallback(*id, text);
+            proxy_->onCallback(id, text);
     }
 }
 
@@ -150,6 +174,27 @@ void DesktopHost::Tick() {
     }
     for (const Pending& p : due)
         if (proxy_) proxy_->onCallback(p.id, p.content);
+    // Notifications come due on the game's clock; a daily one comes back a day later.
+    const int64_t now = engine::Time::UnixMilliseconds();
+    std::vector<Notification> fired;
+    for (auto it = notifications.begin(); it != notifications.end();) {
+        if (it->fireMs <= now) {
+            fired.push_back(*it);
+            if (it->repeatDay) {
+                while (it->fireMs <= now) it->fireMs += kDayMs;
+                ++it;
+            } else {
+                it = notifications.erase(it);
+            }
+        } else {
+            ++it;
+        }
+    }
+    for (const Notification& n : fired) engine::Debug::Log(NotificationLine(n));
+}
+
+std::string DesktopHost::NotificationLine(const Notification& n) {
+    return "[Notification] " + n.title + ": " + n.message;
 }
 
 std::string DesktopHost::Call(const std::string& method, const std::vector<HostArg>& args) {
@@ -200,22 +245,31 @@ std::string DesktopHost::Respond(const std::string& name, const std::vector<Host
     } else if (name == "showVideoAds") {
         // (placement, start, finish); without a video nothing starts and nothing was watched.
         if (s.video != "none") Answer(name, args, 1, "{}");
-        Answer(name, args, 2, JObject{{"Status", s.video == "watch"}}.ToString());
+        if (s.video == "watch")
+            PlayAdvert(name, true, CallbackId(args, 2));
+        else
+            Answer(name, args, 2, JObject{{"Status", false}}.ToString());
     } else if (name == "showInterAds") {
-        if (s.video != "none") {
-            Answer(name, args, 1, "{}");
+        if (s.video != "none") Answer(name, args, 1, "{}");
+        if (s.video == "watch")
+            PlayAdvert(name, false, CallbackId(args, 2));
+        else if (s.video == "skip")
             Answer(name, args, 2, "{}");
-        }
     } else if (name == "showBannerAds") {
         bannerShown = true;
         bannerPlacement = Text(args, 0);
+        if (DesktopPanels* panels = DesktopPanels::Get()) panels->SetBanner(true, bannerPlacement);
     } else if (name == "hideBannerAds") {
         bannerShown = false;
-    } else if (name == "order" || name == "restore") {
-        // Bought: the order comes back with its status; refused: no JSON object, read as no answer.
-        JObject answer = JObject::OptParse(Text(args, 0)).Copy();
-        answer.Set("Status", true);
-        Answer(name, args, 1, s.purchase == "buy" ? answer.ToString() : std::string());
+        if (DesktopPanels* panels = DesktopPanels::Get()) panels->SetBanner(false, "");
+    } else if (const char* kind = PlaceholderKind(name, "show")) {
+        if (DesktopPanels* panels = DesktopPanels::Get()) panels->ShowPlaceholder(kind, Text(args, 1));
+    } else if (const char* hidden = PlaceholderKind(name, "hide")) {
+        if (DesktopPanels* panels = DesktopPanels::Get()) panels->HidePlaceholder(hidden);
+    } else if (name == "order") {
+        Purchase(Text(args, 0), CallbackId(args, 1));
+    } else if (name == "restore") {
+        Restore(Text(args, 0), CallbackId(args, 1));
     } else if (name == "checkSubscription") {
         Answer(name, args, 1, JObject{{"IsAvailable", s.subscription}}.ToString());
     } else if (name == "connectSNS") {
@@ -228,13 +282,109 @@ std::string DesktopHost::Respond(const std::string& name, const std::vector<Host
     } else if (name == "updatePrice") {
         Emit("IAP.Update", s.prices.ToString());
     } else if (name == "localNotification") {
-        engine::Debug::Log(std::string(kTag) + "notification \"" + Text(args, 0) + "\": " + Text(args, 1));
+        Notification n{Text(args, 0), Text(args, 1), 0, false};
+        if (args.size() > 2)
+            if (const auto* ms = std::get_if<int64_t>(&args[2])) n.fireMs = *ms;
+        if (args.size() > 3)
+            if (const auto* repeat = std::get_if<bool>(&args[3])) n.repeatDay = *repeat;
+        notifications.push_back(std::move(n));
+    } else if (name == "cleanNotification") {
+        notifications.clear();
     } else if (name == "quit") {
         engine::Application::Quit();
     } else if (name == "openWebView") {
         engine::Device::OpenURL(Text(args, 0));
     }
     return {};
+}
+
+void DesktopHost::PlayAdvert(const std::string& function, bool video, int finishId) {
+    std::weak_ptr<DesktopHost> weak = weak_from_this();
+    auto done = [weak, function, video, finishId](bool watched) {
+        std::shared_ptr<DesktopHost> self = weak.lock();
+        if (!self) return;
+        self->Send(function, finishId, video ? JObject{{"Status", watched}}.ToString() : std::string("{}"));
+    };
+    DesktopPanels* panels = DesktopPanels::Get();
+    if (!panels) {
+        done(true);  // nowhere to show it: as if it had played
+        return;
+    }
+    panels->ShowAdvert(LocalizedUtil::t(video ? "DesktopHost_Advert" : "DesktopHost_Inter"),
+                       video ? kVideoSeconds : kInterSeconds, std::move(done));
+}
+
+std::string DesktopHost::PriceText(const JObject& payData) const {
+    if (payData == nullptr) return {};
+    JToken storeID = payData["storeID"];
+    if (auto id = storeID.GetString())
+        if (auto text = settings_.prices[*id].GetString()) return *text;
+    if (Tessel::Localization::Localization::Language() == LanguageEnum::zh)
+        return "\xEF\xBF\xA5" + NumberText::Format(payData["cnPrice"].OptFloat(0));
+    return "$" + NumberText::Format(payData["usPrice"].OptFloat(0));
+}
+
+void DesktopHost::Purchase(const std::string& payData, int id) {
+    const std::string& choice = settings_.purchase;
+    if (choice == "refuse") {
+        Send("order", id, "");
+        return;
+    }
+    DesktopPanels* panels = choice == "ask" ? DesktopPanels::Get() : nullptr;
+    if (!panels) {
+        Bought(payData, id);
+        return;
+    }
+    JObject data = JObject::OptParse(payData, JObject(nullptr));
+    std::weak_ptr<DesktopHost> weak = weak_from_this();
+    panels->ShowPurchase(data == nullptr ? std::string() : data["name"].OptString(), PriceText(data),
+                         [weak, payData, id](bool bought) {
+                             std::shared_ptr<DesktopHost> self = weak.lock();
+                             if (!self) return;
+                             // Cancel: no JSON object, which the game reads as no answer.
+                             if (bought)
+                                 self->Bought(payData, id);
+                             else
+                                 self->Send("order", id, "");
+                         });
+}
+
+void DesktopHost::Bought(const std::string& payData, int id) {
+    JObject answer = JObject::OptParse(payData, JObject(nullptr));
+    if (answer == nullptr) {
+        Send("order", id, "");
+        return;
+    }
+    answer = answer.Copy();
+    answer.Set("Status", true);
+    // A non-consumable is kept so that a later restore on this installation finds it.
+    if (answer["type"].OptInt(0) == 1 && answer["id"].IsValid()) {
+        JObject record = ReadPurchases();
+        record.Set(answer["id"].OptString(), answer);
+        const auto path =
+            (std::filesystem::path(engine::Application::persistentDataPath()) / kPurchasesFile).string();
+        engine::FileResult written = engine::Files::WriteFileAtomic(path, record.ToString());
+        if (!written.ok)
+            engine::Debug::LogWarning(std::string(kTag) + kPurchasesFile +
+                                      " was not written: " + written.error);
+    }
+    Send("order", id, answer.ToString());
+}
+
+JObject DesktopHost::ReadPurchases() {
+    const auto path =
+        (std::filesystem::path(engine::Application::persistentDataPath()) / kPurchasesFile).string();
+    std::string error;
+    std::optional<std::string> text = engine::Files::ReadInputFile(path, &error, kMaxSettingsBytes);
+    JObject record = text ? JObject::OptParse(*text, JObject(nullptr)) : JObject(nullptr);
+    return record == nullptr ? JObject() : record.Copy();
+}
+
+void DesktopHost::Restore(const std::string& info, int id) {
+    JObject asked = JObject::OptParse(info, JObject(nullptr));
+    JObject record = ReadPurchases();
+    JToken found = asked == nullptr ? JToken() : record[asked["id"].OptString()];
+    Send("restore", id, found.IsObject() ? found.ToString() : std::string());
 }
 
 JArray DesktopHost::ToJson(const HostCall& call) {

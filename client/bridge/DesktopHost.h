@@ -4,7 +4,11 @@
 //
 // Its settings come from "desktop-host.json" in the data directory, read at each "init" (or from a test,
 // which then owns them): {"config": the native configuration layer, "video": "watch" | "skip" | "none",
-// "purchase": "buy" | "refuse", "sns": bool, "subscription": bool, "prices": {store id: price text}}.
+// "purchase": "ask" | "buy" | "refuse", "sns": bool, "subscription": bool, "prices": {store id: price
+// text}}. What a phone's host would draw, the host shows in its panels (DesktopPanels): a watched video or
+// interstitial plays there for 5 s or 3 s, an asked purchase waits for Buy or Cancel in its dialog.
+// Non-consumables bought are kept in a sandbox record in the data directory, which "restore" answers from.
+// Local notifications are kept with their fire time and logged when that time comes.
 // Tests also script a function's next answers: a delay in frames, silence, duplicates, other content, and
 // a function whose method the host does not name.
 //
@@ -12,6 +16,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,15 +27,18 @@
 
 namespace GameClient {
 
-class DesktopHost : public IHost {
+class DesktopHost : public IHost, public std::enable_shared_from_this<DesktopHost> {
 public:
     static constexpr const char* kPkgType = "desktop";
     static constexpr const char* kSettingsFile = "desktop-host.json";
+    static constexpr const char* kPurchasesFile = "desktop-purchases.json";
+    static constexpr float kVideoSeconds = 5;
+    static constexpr float kInterSeconds = 3;
 
     struct Settings {
         Tessel::Data::Json::JObject config;  // the native configuration layer
-        std::string video = "none";          // watch, skip or none (no video ready)
-        std::string purchase = "refuse";     // buy or refuse
+        std::string video = "watch";         // watch (the advert panel), skip or none (no video ready)
+        std::string purchase = "ask";        // ask (the sandbox dialog), buy or refuse
         bool sns = false;
         bool subscription = false;
         Tessel::Data::Json::JObject prices;  // store id to price text
@@ -57,12 +65,18 @@ public:
         HostMap params;
     };
 
+    struct Notification {
+        std::string title, message;
+        int64_t fireMs = 0;  // Unix milliseconds
+        bool repeatDay = false;
+    };
+
     DesktopHost();
 
     void SetCallback(IHostCallback* proxy) override { proxy_ = proxy; }
     std::string getFunc(int number) override;
     std::string Call(const std::string& method, const std::vector<HostArg>& args) override;
-    /// Sends the delayed answers that are due.
+    /// Sends the delayed answers that are due and logs the notifications whose time came.
     void Tick() override;
 
     // ---- test API ----
@@ -82,7 +96,14 @@ public:
     std::vector<ReportedEvent> events;
     bool bannerShown = false;
     std::string bannerPlacement;
+    std::vector<Notification> notifications;  // pending, in the order asked
 
+    /// The log line of a notification that comes due.
+    static std::string NotificationLine(const Notification& n);
+    /// The sandbox record of bought non-consumables: {id text: pay data}; empty when missing or unreadable.
+    static Tessel::Data::Json::JObject ReadPurchases();
+    /// The price text of pay data: the setting "prices" for its store id, else the order's own price.
+    std::string PriceText(const Tessel::Data::Json::JObject& payData) const;
     /// A call as JSON: [name, args...] (maps as objects, bytes as their count).
     static Tessel::Data::Json::JArray ToJson(const HostCall& call);
 
@@ -95,7 +116,17 @@ private:
     /// Answers callback `id` (the int argument at `index`) with `content`, as the script of `function` says.
     void Answer(const std::string& function, const std::vector<HostArg>& args, size_t index,
                 const std::string& content);
+    /// Answers callback `id` of `function` with `content` as its script says (`id` <= 0: no answer).
+    void Send(const std::string& function, int id, const std::string& content);
+    static int CallbackId(const std::vector<HostArg>& args, size_t index);
     std::string Respond(const std::string& name, const std::vector<HostArg>& args);
+    /// Plays a video or interstitial in the advert panel, answering `finish` (callback `finishId`) when it
+    /// ends.
+    void PlayAdvert(const std::string& function, bool video, int finishId);
+    /// Asks, buys or refuses an order as the setting says and answers callback `id`.
+    void Purchase(const std::string& payData, int id);
+    void Bought(const std::string& payData, int id);
+    void Restore(const std::string& info, int id);
     void ReadSettingsFile();
 
     IHostCallback* proxy_ = nullptr;

@@ -1,6 +1,11 @@
 #include "client/modules/AdsModule.h"
 
 #include "client/Client.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "framework/json/NumberText.h"
 
 namespace GameClient {
 
@@ -13,7 +18,70 @@ NativeModule* Native() {
     Client* c = Client::Ins();
     return c ? &c->Native() : nullptr;
 }
+
+engine::Vector2 Viewport(engine::Vector3 world, const engine::Camera* camera) {
+    if (camera) {
+        engine::Vector3 v = camera->ScreenToViewportPoint(camera->WorldToScreenPoint(world));
+        return {v.x, v.y};
+    }
+    // An overlay canvas: world units are screen pixels.
+    return {world.x / static_cast<float>(engine::Screen::width()),
+            world.y / static_cast<float>(engine::Screen::height())};
+}
+
+/// The area text of `rect`, or empty (logged) when there is no rectangle.
+std::string Area(const engine::RectTransform* rect, const engine::Camera* camera, const char* operation) {
+    if (!rect) {
+        engine::Debug::LogError(std::string("[AdModule]:") + operation + " Rect is NULL");
+        return {};
+    }
+    return AdsModule::GetCornerInfo(*rect, camera);
+}
 }  // namespace
+
+std::string AdsModule::GetCornerInfo(const engine::RectTransform& rect, const engine::Camera* camera) {
+    engine::Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    const engine::Vector2 topLeft = Viewport(corners[1], camera);
+    const engine::Vector2 bottomRight = Viewport(corners[3], camera);
+    using Tessel::Data::Json::NumberText;
+    return NumberText::Format(topLeft.x) + "|" + NumberText::Format(1 - topLeft.y) + "|" +
+           NumberText::Format(bottomRight.x - topLeft.x) + "|" +
+           NumberText::Format(topLeft.y - bottomRight.y);
+}
+
+void AdsModule::ShowNative(const engine::RectTransform* rect, const engine::Camera* camera,
+                           const std::string& placement) {
+    std::string area = Area(rect, camera, "ShowNative");
+    if (area.empty() || AdRemoved()) return;
+    if (NativeModule* n = Native()) n->ShowNativeAds(placement, area);
+}
+
+void AdsModule::HideNative() {
+    if (NativeModule* n = Native()) n->HideNativeAds();
+}
+
+void AdsModule::ShowFloat(const engine::RectTransform* rect, const engine::Camera* camera,
+                          const std::string& placement) {
+    std::string area = Area(rect, camera, "ShowFloat");
+    if (area.empty()) return;
+    if (NativeModule* n = Native()) n->ShowFloatAds(placement, area);
+}
+
+void AdsModule::HideFloat() {
+    if (NativeModule* n = Native()) n->HideFloatAds();
+}
+
+void AdsModule::ShowBox(const engine::RectTransform* rect, const engine::Camera* camera,
+                        const std::string& placement) {
+    std::string area = Area(rect, camera, "ShowBox");
+    if (area.empty()) return;
+    if (NativeModule* n = Native()) n->ShowBoxAds(placement, area);
+}
+
+void AdsModule::HideBox() {
+    if (NativeModule* n = Native()) n->HideBoxAds();
+}
 
 void AdsModule::Init(std::function<void()> cb) {
     cb();

@@ -7,6 +7,11 @@
 #include "client/BaseModule.h"
 #include "game-data/services/IClientHost.h"
 
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
+
 namespace GameClient {
 
 class AdsModule : public BaseModule, public IAdsModule {
@@ -20,6 +25,21 @@ public:
     void ShowVideo(const std::string& placement, Answer start, Answer finish) override;
     /// Sends nothing while ad removal is owned: neither callback is then ever called.
     void ShowInter(const std::string& placement, Answer start, Answer finish);
+
+    // Adverts over a screen area (a rectangle of the UI; `camera` null for an overlay canvas). A missing
+    // rectangle is logged and sends nothing; native adverts are withheld once ad removal is owned.
+    void ShowNative(const engine::RectTransform* rect, const engine::Camera* camera,
+                    const std::string& placement);
+    void HideNative();
+    void ShowFloat(const engine::RectTransform* rect, const engine::Camera* camera,
+                   const std::string& placement);
+    void HideFloat();
+    void ShowBox(const engine::RectTransform* rect, const engine::Camera* camera,
+                 const std::string& placement);
+    void HideBox();
+    /// The rectangle's screen area as "left|top|width|height", fractions of the screen, top measured from
+    /// the top, each in its shortest decimal form.
+    static std::string GetCornerInfo(const engine::RectTransform& rect, const engine::Camera* camera);
 };
 
 }  // namespace GameClient

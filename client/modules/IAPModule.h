@@ -1,7 +1,9 @@
 #pragma once
-// The purchase module: the table of products (built from the pay orders, later from the game centre) and
-// the ad-removal flag that the ads module obeys. Until pay orders exist the table stays empty and every
-// purchase answers failure.
+// The purchase module: the table of products, built from the pay orders ("OfflineIAP" when the build
+// carries one, else the game centre's list), the store's price texts and the ad-removal flag that the ads
+// module obeys. `IAPProduct` runs a purchase, a restore and a subscription check through its order and the
+// host; every failure reaches the caller as an absent goods array or false, and the callers show their
+// own tips.
 
 #include <map>
 #include <memory>
@@ -15,20 +17,46 @@ namespace GameClient {
 
 enum class IAPProductType : int32_t { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 
-class IAPProduct : public IIAPProduct {
+class IAPProduct : public IIAPProduct, public std::enable_shared_from_this<IAPProduct> {
 public:
+    using JArray = Tessel::Data::Json::JArray;
+    using JObject = Tessel::Data::Json::JObject;
+
+    /// A product without a pay order: every operation answers failure.
+    IAPProduct() = default;
+    /// The product of a pay order record (its members read strictly: throws JsonException when one that
+    /// is required is missing or of the wrong kind). `offline`: an order of the build's own list.
+    IAPProduct(const JObject& order, bool offline);
+
     int ID = 0;
     std::string Name, Desc, ImgName;
     IAPProductType Type = IAPProductType::Consumable;
-    Tessel::Data::Json::JArray Goods;
+    JArray Goods;
     float CNPrice = 0, USPrice = 0;
     int OrderIndex = 0;
-    std::string StoreID;
+    std::string StoreID;  // empty when the order names none
     bool IsAvailable = false;
-    bool hasPayOrder = false;  // a product made without a pay order answers failure
+    bool hasPayOrder = false;
+    bool isOffline = false;
+    /// {"productType", "desc", "payType"}: handed to the order at each purchase.
+    JObject OtherInfo;
 
-    /// The goods obtained, or an absent array on failure (always, without a pay order).
+    /// Buys one unit; the goods obtained, or an absent array on failure (always, without a pay order).
     void Consumable(IIAPProduct::Goods callback, bool isOnline) override;
+    /// The goods of a non-consumable or subscription bought before; absent for a consumable (logged),
+    /// without a pay order or when the host has none.
+    void Restore(IIAPProduct::Goods callback);
+    /// Whether the host answered; IsAvailable tells whether the subscription is active.
+    void CheckSubscription(std::function<void(bool answered)> callback);
+    /// The price text: the store's ("IAPPrice" of the configuration) when it has one for StoreID, else
+    /// "$" and the dollar price, or "￥" and the yuan price when the language is simplified Chinese.
+    std::string LocalPrice() const;
+    /// {"id", "name", "storeID", "uid", "usPrice", "cnPrice"}: what restores and subscription checks send.
+    JObject ToJson() const;
+
+private:
+    JObject PayData() const;
+    std::string payName_;  // the order's own name, which the store is given
 };
 
 class IAPModule : public BaseModule, public IIAPModule {
@@ -39,14 +67,18 @@ public:
     /// Registers the host's price event ("IAP.Update": store id to price text, merged into the
     /// configuration's "IAPPrice" of the native layer), then calls `cb`.
     void Init(std::function<void()> cb) override;
-    /// Reads the ad-removal flag, refreshes the product table and asks the host for its prices.
+    /// Reads the ad-removal flag, refreshes the product table and sends the host the store ids
+    /// ("updatePrice": {store id: type}; products without a store id are left out).
     void Ready() override;
     /// Loads "OfflineIAP" (empty when absent), rebuilds the table from the pay orders, then calls `cb`.
+    /// A record that is not a whole pay order is left out and logged.
     void UpdateProducts(std::function<void()> cb) override;
     bool IsADRemoved() const override { return isADRemoved; }
     std::shared_ptr<IIAPProduct> FindProductByStoreID(const std::string& storeID) override;
     /// The products sorted by their shop position.
     std::vector<std::shared_ptr<IAPProduct>> GetProductList() const;
+    /// The table's products in the table's own order.
+    std::vector<std::shared_ptr<IAPProduct>> ProductList() const;
     int productListLength() const { return static_cast<int>(Products.size()); }
 };
 

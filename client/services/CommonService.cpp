@@ -80,8 +80,7 @@ void CommonService::ShowInter(const std::string& placement, std::function<void()
 
 void CommonService::ShowVideo(std::function<void()> finishCb, std::function<void()> startCb) {
     Client* client = Client::Ins();
-    if (!client) return;
-    if (!client->Ads().IsVideoReady("")) {
+    if (!client || !client->Ads().IsVideoReady("")) {
         CommonTip::Show(LocalizedUtil::t("WatchAd_NoVideo"));
         return;
     }

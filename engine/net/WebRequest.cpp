@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -53,6 +54,27 @@ bool IsHeaderName(const std::string& s) {
 }
 
 }  // namespace
+
+// The limits of the requests of a virtual-clock World, checked each frame once the answers of the frame are in.
+struct VirtualLimits {
+    explicit VirtualLimits(World& world) : world_(world) {
+        world.AddHook(FramePhase::Input, [this] { Check(); });
+    }
+    void Watch(WebRequest::Ptr request) { watched_.push_back(std::move(request)); }
+    void Check() {
+        if (watched_.empty()) return;
+        double now = world_.clocks().realTime();
+        // A callback may send new requests: they join the list for the next frame.
+        std::vector<WebRequest::Ptr> snapshot;
+        snapshot.swap(watched_);
+        for (auto& r : snapshot)
+            if (r->CheckVirtualLimits(now)) watched_.push_back(r);
+    }
+
+private:
+    World& world_;
+    std::vector<WebRequest::Ptr> watched_;
+};
 
 WebRequest::WebRequest(std::string url, std::string method) : url_(std::move(url)), method_(std::move(method)) {}
 
@@ -108,7 +130,16 @@ void WebRequest::Send(Callback onDone) {
     std::string scheme = SchemeOf(url_);
     if (scheme.empty()) return FailSoon("Unsupported address: only http, https and file addresses are taken", std::move(onDone));
     if (badHeader_) return FailSoon("Invalid request header", std::move(onDone));
-    WebWorker::Instance().Start(shared_from_this(), scheme == "file", MainThreadGate::Of(World::Current()), std::move(onDone));
+    World& world = World::Current();
+    onDone_ = std::move(onDone);
+    gate_ = MainThreadGate::Of(world);
+    hold_ = gate_->BeginHold();
+    if (scheme != "file" && world.clocks().IsVirtual()) {
+        virtualLimits_ = true;
+        sentAt_ = lastMoveAt_ = world.clocks().realTime();
+        world.System<VirtualLimits>().Watch(shared_from_this());
+    }
+    WebWorker::Instance().Start(shared_from_this(), scheme == "file");
 }
 
 void WebRequest::SendAndWait() {
@@ -147,6 +178,39 @@ void WebRequest::Abort() {
     sent_ = true;
     done_ = true;
     error_ = kAbortedError;
+    onDone_ = nullptr;
+    if (gate_) gate_->EndHold(hold_);
+}
+
+void WebRequest::Deliver(Outcome outcome) {
+    if (!Finish(std::move(outcome))) return;
+    Callback onDone = std::move(onDone_);
+    onDone_ = nullptr;
+    if (onDone) World::Guard("web request callback", url_, [&] { onDone(*this); });
+}
+
+void WebRequest::FailNow(const std::string& error) {
+    progress_->aborted = true;
+    WebWorker::Instance().Wake();
+    if (gate_) gate_->EndHold(hold_);
+    Outcome outcome;
+    outcome.error = error;
+    Deliver(std::move(outcome));
+}
+
+bool WebRequest::CheckVirtualLimits(double now) {
+    if (done_) return false;
+    uint64_t moved = progress_->downNow + progress_->upNow;
+    if (moved != lastBytes_) {
+        lastBytes_ = moved;
+        lastMoveAt_ = now;
+    }
+    double stall = std::max(1.0, std::ceil(stallTimeout_));
+    if (timeout_ > 0 && now - sentAt_ >= timeout_)
+        FailNow(std::string(kTimedOutError) + " after " + std::to_string(static_cast<int>(std::ceil(timeout_))) + " s");
+    else if (now - lastMoveAt_ >= stall)
+        FailNow(std::string(kStalledError) + " for " + std::to_string(static_cast<int>(stall)) + " s");
+    return !done_;
 }
 
 WaitUntil WebRequest::Wait() {

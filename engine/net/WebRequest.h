@@ -4,7 +4,9 @@
 // through World::Post, in a frame: `isDone` turns true and the completion callback runs there.
 //
 // Every request has a connect time-out and a stalled-transfer limit, so none hangs for ever even when the
-// caller sets no time-out; an overall time-out is optional. Only http, https and file addresses are taken;
+// caller sets no time-out; an overall time-out is optional. On a virtual-clock World (a headless run) the
+// frame holds for the answer as MainThreadGate says, and the overall time-out and the stall limit count
+// virtual seconds, so a stalled server fails a request after the same frames on every run. Only http, https and file addresses are taken;
 // anything else ends with an error and sends nothing. A transport error and an HTTP status of 400 or more
 // both give an error text (the body of an error reply is still kept).
 //
@@ -24,6 +26,7 @@
 namespace engine {
 
 class World;
+class MainThreadGate;
 
 /// Form fields in the order they are sent.
 using WebForm = std::vector<std::pair<std::string, std::string>>;
@@ -112,10 +115,20 @@ public:
 
     WebRequest(std::string url, std::string method);
 
+    static constexpr const char* kTimedOutError = "Request timed out";
+    static constexpr const char* kStalledError = "Transfer stalled";
+
 private:
+    friend struct VirtualLimits;
     /// Main thread: takes the outcome; false when the request had already ended (aborted).
     bool Finish(Outcome outcome);
+    /// Main thread: Finish, then the completion callback (once).
+    void Deliver(Outcome outcome);
     void FailSoon(const std::string& error, Callback onDone);
+    /// Main thread, virtual clock: fails the request when a limit ran out; false once it is done.
+    bool CheckVirtualLimits(double now);
+    /// Ends the transfer and delivers `error` now.
+    void FailNow(const std::string& error);
 
     std::string url_, method_;
     std::string body_;
@@ -134,6 +147,13 @@ private:
     DownloadHandler download_;
     WebHeaders responseHeaders_;
     std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
+
+    Callback onDone_;
+    std::shared_ptr<MainThreadGate> gate_;
+    uint64_t hold_ = 0;  // MainThreadGate::HoldId
+    bool virtualLimits_ = false;
+    double sentAt_ = 0, lastMoveAt_ = 0;  // virtual seconds
+    uint64_t lastBytes_ = 0;
 
     friend class WebWorker;
 };

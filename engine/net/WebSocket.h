@@ -3,7 +3,12 @@
 // The connection lives on its own thread; every event is queued to the main thread of the World current at
 // Connect and raised there, in order. A failed connect reports an error and then closed, like a dropped
 // connection. Use from the main thread; destroying the socket closes it and joins its thread.
+//
+// On a virtual-clock World the frame holds (MainThreadGate) for the steps a caller waits on: a connect until
+// opened or closed, a close until closed, and a message sent with a reply test until a received message
+// passes it (or the connection ends).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,8 +31,12 @@ public:
 
     /// Starts connecting (again, after a close). Only ws:// and wss:// addresses are taken.
     void Connect();
-    /// Queues a text message; false when the socket is not open.
-    bool Send(const std::string& text);
+    /// Tells, on the socket's thread, whether a received text is the reply a sent message waits for.
+    using ReplyTest = std::function<bool(const std::string& text)>;
+
+    /// Queues a text message; false when the socket is not open. With `awaitsReply`, a headless frame holds
+    /// until the first received message that passes it.
+    bool Send(const std::string& text, ReplyTest awaitsReply = {});
     /// Starts the closing handshake; closed follows.
     void Close(int code = 1000, const std::string& reason = "");
 
@@ -43,13 +52,17 @@ public:
     Event<int, const std::string&> onClose;
 
 private:
+    struct Holds;
     void Raise(uint64_t generation, const char* what, const std::function<void(WebSocket&)>& fn);
+    /// Lets go of the holds of the current connection (it is being replaced or destroyed).
+    void DropHolds();
 
     std::string url_;
     State state_ = State::Idle;
     uint64_t generation_ = 0;
     std::shared_ptr<MainThreadGate> gate_;
     std::unique_ptr<WebSocketTransport> transport_;
+    std::shared_ptr<Holds> holds_;
 };
 
 }  // namespace engine

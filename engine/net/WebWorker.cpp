@@ -104,7 +104,7 @@ struct WebJob {
     std::shared_ptr<WebRequest> request;
     std::shared_ptr<MainThreadGate> gate;
     std::shared_ptr<WebRequest::Progress> progress;
-    WebRequest::Callback onDone;
+    uint64_t hold = 0;
 
     // A copy of what the request asks, so the worker never reads the request itself.
     std::string url, method, body, filePath;
@@ -201,23 +201,27 @@ WebWorker::~WebWorker() {
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-void WebWorker::Start(const std::shared_ptr<WebRequest>& request, bool isFile, std::shared_ptr<MainThreadGate> gate,
-                      WebRequest::Callback onDone) {
+void WebWorker::Start(const std::shared_ptr<WebRequest>& request, bool isFile) {
     auto job = std::make_shared<WebJob>();
     job->isFile = isFile;
     job->request = request;
-    job->gate = std::move(gate);
+    job->gate = request->gate_;
+    job->hold = request->hold_;
     job->progress = request->progress_;
-    job->onDone = std::move(onDone);
     job->url = request->url_;
     job->method = request->method_;
     job->body = request->body_;
     job->hasBody = request->hasBody_;
     job->headers = request->requestHeaders_;
     job->filePath = request->filePath_;
-    job->timeout = request->timeout_;
+    // On a virtual clock the main thread runs the overall time-out in virtual seconds.
+    job->timeout = request->virtualLimits_ ? 0 : request->timeout_;
     job->connectTimeout = request->connectTimeout_;
     job->stallTimeout = request->stallTimeout_;
+    // There the stall limit counts virtual seconds too; the real one stays only as a safety net that must not
+    // end a transfer while a frame holds for it.
+    if (request->virtualLimits_)
+        job->stallTimeout = std::max(job->stallTimeout, WebRequest::kDefaultStallTimeout) + MainThreadGate::kHoldSeconds;
     {
         std::lock_guard lock(mutex_);
         incoming_.push_back(std::move(job));
@@ -351,10 +355,8 @@ void WebWorker::Complete(const std::shared_ptr<WebJob>& job, int curlCode) {
 void WebWorker::Deliver(const std::shared_ptr<WebJob>& job) {
     // The callback goes to the main thread even for an aborted request, so that it is released there.
     std::shared_ptr<WebRequest> request = std::move(job->request);
-    job->gate->Post([request, outcome = std::move(job->outcome), onDone = std::move(job->onDone)]() mutable {
-        if (request->Finish(std::move(outcome)) && onDone)
-            World::Guard("web request callback", request->url(), [&] { onDone(*request); });
-    });
+    job->gate->Post([request, outcome = std::move(job->outcome)]() mutable { request->Deliver(std::move(outcome)); },
+                    {job->hold});
 }
 
 }  // namespace engine

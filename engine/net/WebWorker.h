@@ -20,9 +20,8 @@ public:
     static WebWorker& Instance();
     ~WebWorker();
 
-    /// Queues the request's transfer; its end is posted through `gate` with `onDone`.
-    void Start(const std::shared_ptr<WebRequest>& request, bool isFile, std::shared_ptr<MainThreadGate> gate,
-               WebRequest::Callback onDone);
+    /// Queues the request's transfer; its end is posted through the request's gate, settling its hold.
+    void Start(const std::shared_ptr<WebRequest>& request, bool isFile);
     /// Makes the worker look at aborted transfers now.
     void Wake();
 

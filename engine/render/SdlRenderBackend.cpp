@@ -162,6 +162,7 @@ struct SdlRenderBackend::Impl {
     // the batch being gathered
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect batchClip{0, 0, 0, 0};
+    bool batchBlend = true;
     std::vector<SDL_Vertex> batch;
 
     ~Impl() {
@@ -267,7 +268,16 @@ struct SdlRenderBackend::Impl {
     void Flush() {
         if (batch.empty()) return;
         SDL_RenderSetClipRect(renderer, &batchClip);
+        // An opaque batch draws with blending off for this call only: textures and the renderer share modes.
+        if (!batchBlend) {
+            if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        if (!batchBlend) {
+            if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
         ++stats.batches;
         batch.clear();
     }
@@ -409,7 +419,7 @@ struct SdlRenderBackend::Impl {
         }
         size_t whole = tri.vertices.size() - tri.vertices.size() % 3;
         const int side = t && software ? std::max(tri.texture->width, tri.texture->height) : 0;
-        const bool blits = software && quadBlits;
+        const bool blits = software && quadBlits && tri.blend;  // an opaque draw stays SDL's
         // The upload's own size: the texture may have been resized without a new version.
         const int texW = t ? upload->width : 0, texH = t ? upload->height : 0;
         const uint8_t* texels = t && !upload->texels.empty() ? upload->texels.data() : nullptr;
@@ -427,9 +437,11 @@ struct SdlRenderBackend::Impl {
                     continue;
                 }
             }
-            if (!batch.empty() && (t != batchTexture || !SameRect(clip, batchClip))) Flush();
+            if (!batch.empty() && (t != batchTexture || !SameRect(clip, batchClip) || tri.blend != batchBlend))
+                Flush();
             batchTexture = t;
             batchClip = clip;
+            batchBlend = tri.blend;
             AddTriangle(corner(i), corner(i + 1), corner(i + 2), side);
             i += 3;
         }

@@ -73,6 +73,21 @@ TEST_F(SceneRun, EqualInputsGiveEqualOutputAndNowSetsTheClock) {
     EXPECT_EQ(States(a)[5]["scene"].OptString(), "Map");
 }
 
+TEST_F(SceneRun, TheSavedDumpShowsTheRegenerationPeriodTheVideosAndTheSwitches) {
+    // A first start fills the bar and starts the period then, and switches the music and the sound on.
+    Outcome r = Run("click Canvas/StartButton\nwait 1\n", "--now 1780000000");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<JObject> states = States(r);
+    ASSERT_EQ(states.size(), 2u);
+    const JObject saved = states[1]["saved"].OptObject();
+    EXPECT_EQ(saved["actionPoints"].OptInt(0), 30);
+    EXPECT_NEAR(static_cast<double>(saved["apPeriodStart"].OptLong(0)), 1780000000.0, 5);
+    EXPECT_EQ(saved["apVideosLeft"].OptInt(-1), 0) << "nothing stored before the popup first opens";
+    EXPECT_TRUE(saved["musicOn"].OptBool(false));
+    EXPECT_TRUE(saved["soundOn"].OptBool(false));
+    EXPECT_EQ(saved["infiniteUntil"].OptLong(-1), 0);
+}
+
 TEST_F(SceneRun, TheHostsCallsOfEachLineAreShownOnce) {
     Outcome r = Run("click Canvas/StartButton\nwait 0.1\n");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -123,10 +138,10 @@ TEST_F(SceneRun, ASuffixPathFindsTheFirstActiveObjectEndingSo) {
 // The demonstration scene from the command line: gui lines press its buttons, and each JSON line shows the
 // page stack's pages and groups by template name and the grid's items; a button not shown exits 2.
 TEST_F(SceneRun, GuiLinesPressTheDemonstrationButtonsAndTheDumpShowsTheStack) {
-    Outcome r = Run(
-        "wait 0.1\ngui 主界面\ngui 叠加对话框并传参\ngui 覆盖新界面\ngui 回到主界面\ngui 回到上一层界面\n"
-        "gui Nothing\n",
-        "--scene UIDemo");
+    Outcome r =
+        Run("wait 0.1\ngui 主界面\ngui 叠加对话框并传参\ngui 覆盖新界面\ngui 回到主界面\ngui 回到上一层界面\n"
+            "gui Nothing\n",
+            "--scene UIDemo");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("line 7: no GUI button shows \"Nothing\""), std::string::npos) << r.err;
     std::vector<std::string> stacks;

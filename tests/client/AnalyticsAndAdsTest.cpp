@@ -1,5 +1,5 @@
 // Analytics events reach the desktop host as maps of names to texts or numbers; adverts and purchases
-// answer as the desktop host does (no video ready, a video asked for anyway ends not watched, no product).
+// answer as the desktop host does (without a video ready, a video asked for anyway ends not watched).
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,10 @@ TEST_F(ClientTest, WithoutAHostAnalyticsEventsAreDropped) {
     EXPECT_TRUE(host->events.empty());
 }
 
-TEST_F(ClientTest, TheDesktopHasNoVideoAndAVideoAskedForAnywayEndsNotWatched) {
+TEST_F(ClientTest, WithNoVideoReadyAVideoAskedForAnywayEndsNotWatched) {
+    DesktopHost::Settings none;
+    none.video = "none";
+    host->SetSettings(none);
     Client* c = Boot();
     IAdsModule& ads = GameServices::Client().Ads();
     EXPECT_EQ(&ads, static_cast<IAdsModule*>(&c->Ads()));

@@ -301,15 +301,25 @@ TEST_F(BridgeTest, TheDesktopHostAnswersByItsSettings) {
          },
          {"{\"sku\":\"a\",\"Status\":true}"}},
         {"refused",
-         [](auto&) {},
+         [](auto& s) { s.purchase = "refuse"; },
          [](NativeModule& n, auto cb) {
              n.Order(JObject{{"sku", "a"}}, cb);
          },
          {"absent"}},
-        {"restored",
+        {"restored: a non-consumable bought before",
          [](auto& s) { s.purchase = "buy"; },
-         [](NativeModule& n, auto cb) { n.Restore(JObject(), cb); },
-         {"{\"Status\":true}"}},
+         [](NativeModule& n, auto cb) {
+             n.Order(JObject{{"id", 7}, {"type", 1}}, [](const JObject&) {});
+             n.Restore(JObject{{"id", 7}, {"name", "x"}}, cb);
+         },
+         {"{\"id\":7,\"type\":1,\"Status\":true}"}},
+        {"not restored: a consumable bought before",
+         [](auto& s) { s.purchase = "buy"; },
+         [](NativeModule& n, auto cb) {
+             n.Order(JObject{{"id", 8}, {"type", 0}}, [](const JObject&) {});
+             n.Restore(JObject{{"id", 8}}, cb);
+         },
+         {"absent"}},
         {"not restored",
          [](auto&) {},
          [](NativeModule& n, auto cb) { n.Restore(JObject(), cb); },
@@ -345,16 +355,16 @@ TEST_F(BridgeTest, TheDesktopHostAnswersByItsSettings) {
          [](auto&) {},
          [](NativeModule& n, auto cb) { n.DownloadCloudArchive("save", cb); },
          {"{\"Status\":false}"}},
-        {"a video watched",
+        {"a video watched: it starts; its end comes from the advert panel",
          [](auto& s) { s.video = "watch"; },
          [](NativeModule& n, auto cb) { n.ShowVideoAds("", cb, cb); },
-         {"{}", "{\"Status\":true}"}},
+         {"{}"}},
         {"a video skipped",
          [](auto& s) { s.video = "skip"; },
          [](NativeModule& n, auto cb) { n.ShowVideoAds("", cb, cb); },
          {"{}", "{\"Status\":false}"}},
         {"no video: nothing starts",
-         [](auto&) {},
+         [](auto& s) { s.video = "none"; },
          [](NativeModule& n, auto cb) { n.ShowVideoAds("", cb, cb); },
          {"{\"Status\":false}"}},
     };
@@ -370,11 +380,15 @@ TEST_F(BridgeTest, TheDesktopHostAnswersByItsSettings) {
         EXPECT_EQ(got, std::vector<std::string>(r.answers.begin(), r.answers.end()));
     }
     host->SetSettings({});
-    EXPECT_FALSE(c->Native().IsVideoAdsReady(""));
+    EXPECT_TRUE(c->Native().IsVideoAdsReady("")) << "videos are watched by default";
     DesktopHost::Settings skip;
     skip.video = "skip";
     host->SetSettings(skip);
     EXPECT_TRUE(c->Native().IsVideoAdsReady(""));
+    DesktopHost::Settings none;
+    none.video = "none";
+    host->SetSettings(none);
+    EXPECT_FALSE(c->Native().IsVideoAdsReady(""));
 
     std::vector<std::string> login;
     c->Native().Login(JObject(), [&](const JObject& o) { login.push_back(o.ToString()); });
@@ -420,8 +434,8 @@ TEST_F(BridgeTest, TheDesktopHostReadsItsSettingsFileAtInit) {
         h.log().Clear();
         Boot();
         EXPECT_TRUE(h.log().Contains(b.warning, engine::LogLevel::Warning)) << h.log().Dump();
-        EXPECT_EQ(host->settings().video, "none");
-        EXPECT_EQ(host->settings().purchase, "refuse");
+        EXPECT_EQ(host->settings().video, "watch");
+        EXPECT_EQ(host->settings().purchase, "ask");
         EXPECT_FALSE(host->settings().sns);
         EXPECT_FALSE(Client::Ins()->Config().SupportIAP);
     }
@@ -473,7 +487,8 @@ TEST_F(BridgeTest, WebPagesQuitTrackingAndEveryCallIsRecordedWithItsArguments) {
     c->Native().LocalNotification("Come back", "Lives are full", 1767225600000, true);
     EXPECT_EQ(DesktopHost::ToJson(host->record.back()).ToString(),
               "[\"localNotification\",\"Come back\",\"Lives are full\",1767225600000,true]");
-    EXPECT_TRUE(h.log().Contains("notification \"Come back\""));
+    h.Step();
+    EXPECT_TRUE(h.log().Contains("[Notification] Come back: Lives are full")) << "its time has come";
     c->Native().ReportEvent("等级", {{"等级", std::string("3")}, {"n", 2.0}});
     EXPECT_EQ(DesktopHost::ToJson(host->record.back()).ToString(),
               Tessel::Data::Json::JToken::Parse(R"(["reportEvent","等级",{"等级":"3","n":2.0}])").ToString());

@@ -3,6 +3,8 @@
 #include <websocketpp/config/asio_no_tls.hpp>
 #include <websocketpp/server.hpp>
 
+#include <chrono>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -22,6 +24,36 @@ struct ScriptedWebSocketPeer::Impl {
     std::vector<std::string> received;
     std::set<websocketpp::connection_hdl, std::owner_less<websocketpp::connection_hdl>> open;
     int opened = 0, closed = 0;
+
+    std::function<int(const std::string&)> replyDelay = [](const std::string&) { return 0; };
+    std::vector<std::string> transcript;
+
+    void Send(websocketpp::connection_hdl h, const std::string& text) {
+        websocketpp::lib::error_code ec;
+        if (text == kDrop) {
+            Drop(h);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            transcript.push_back("out:" + text);
+        }
+        server.send(h, text, websocketpp::frame::opcode::text, ec);
+    }
+
+    void Drop(websocketpp::connection_hdl h) {
+        websocketpp::lib::error_code ec;
+        auto con = server.get_con_from_hdl(h, ec);
+        if (ec || !con) return;
+        websocketpp::lib::asio::error_code aec;
+        con->get_raw_socket().shutdown(websocketpp::lib::asio::ip::tcp::socket::shutdown_both, aec);
+        con->get_raw_socket().close(aec);
+    }
+
+    std::vector<websocketpp::connection_hdl> Open() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return {open.begin(), open.end()};
+    }
 
     void Closed(websocketpp::connection_hdl h) {
         std::lock_guard<std::mutex> lock(mutex);
@@ -54,11 +86,20 @@ ScriptedWebSocketPeer::ScriptedWebSocketPeer() : impl_(std::make_unique<Impl>())
         {
             std::lock_guard<std::mutex> lock(impl->mutex);
             impl->received.push_back(text);
+            impl->transcript.push_back("in:" + text);
         }
-        for (auto& reply : impl->script(text)) {
-            websocketpp::lib::error_code ec;
-            impl->server.send(h, reply, websocketpp::frame::opcode::text, ec);
+        std::vector<std::string> replies = impl->script(text);
+        int delay = impl->replyDelay(text);
+        if (delay <= 0) {
+            for (auto& reply : replies) impl->Send(h, reply);
+            return;
         }
+        auto timer = std::make_shared<websocketpp::lib::asio::steady_timer>(impl->server.get_io_service());
+        timer->expires_after(std::chrono::milliseconds(delay));
+        timer->async_wait([impl, h, timer, replies](const websocketpp::lib::asio::error_code& ec) {
+            if (ec) return;
+            for (auto& reply : replies) impl->Send(h, reply);
+        });
     });
     s.set_close_handler([impl](websocketpp::connection_hdl h) { impl->Closed(h); });
     s.set_fail_handler([impl](websocketpp::connection_hdl h) { impl->Closed(h); });
@@ -68,6 +109,17 @@ ScriptedWebSocketPeer::~ScriptedWebSocketPeer() { Stop(); }
 
 void ScriptedWebSocketPeer::SetGreeting(std::vector<std::string> messages) { impl_->greeting = std::move(messages); }
 void ScriptedWebSocketPeer::SetScript(Script script) { impl_->script = std::move(script); }
+void ScriptedWebSocketPeer::SetReplyDelay(int milliseconds) {
+    impl_->replyDelay = [milliseconds](const std::string&) { return milliseconds; };
+}
+void ScriptedWebSocketPeer::SetReplyDelay(std::function<int(const std::string&)> delayFor) {
+    impl_->replyDelay = std::move(delayFor);
+}
+
+std::vector<std::string> ScriptedWebSocketPeer::Transcript() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->transcript;
+}
 
 bool ScriptedWebSocketPeer::Start() {
     websocketpp::lib::error_code ec;
@@ -143,6 +195,24 @@ int ScriptedWebSocketPeer::ConnectionsOpened() const {
 int ScriptedWebSocketPeer::ConnectionsClosed() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->closed;
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+void ScriptedWebSocketPeer::DropAll() {
+    Impl* impl = impl_.get();
+    impl->server.get_io_service().post([impl] {
+        for (auto& h : impl->Open()) impl->Drop(h);
+    });
+}
+
+void ScriptedWebSocketPeer::SendToAll(const std::string& text) {
+    Impl* impl = impl_.get();
+    impl->server.get_io_service().post([impl, text] {
+        for (auto& h : impl->Open()) impl->Send(h, text);
+    });
 }
 
 }  // namespace testsupport

@@ -206,6 +206,10 @@ def extend_scene(name, objects):
     if name == "Splash":
         # The reward popup's opener lives on the persistent game data, so every scene can show a reward.
         game_data = next(k for k, o in enumerate(objects) if o["name"] == "GameData")
+        # The first start switches the music and the sound on, before anything reads the switches.
+        components = objects[game_data]["components"]
+        if not any(c["type"] == "InitialPlayerPrefs" for c in components):
+            components.insert(0, comp("InitialPlayerPrefs"))
         for c in objects[game_data]["components"]:
             if c["type"] == "GameData":
                 c.setdefault("fields", {})["getItemPopup"] = {"ref": "GameData/GetItemPopup"}

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/net/MainThreadGate.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Files.h"
 #include "engine/testing/Harness.h"
@@ -345,7 +346,8 @@ TEST_F(WebRequestTest, ARequestNobodyHoldsStillCallsBack) {
 TEST(WebRequestWorldTest, AnEndAfterItsWorldHasGoneIsDropped) {
     testsupport::LoopbackHttpServer server;
     ASSERT_TRUE(server.Start());
-    server.Reply("/late", Fault(HttpFault::Stall, 0.5));
+    // Later than a headless frame holds for, so the first world goes while the request is out.
+    server.Reply("/late", Fault(HttpFault::Stall, engine::MainThreadGate::kHoldSeconds + 0.5));
     bool called = false;
     {
         engine::testing::Harness first;
@@ -354,7 +356,7 @@ TEST(WebRequestWorldTest, AnEndAfterItsWorldHasGoneIsDropped) {
         ASSERT_TRUE(testsupport::RunUntilReal(first, [&] { return server.RequestCount() == 1; }));
     }
     engine::testing::Harness second;
-    testsupport::RunForReal(second, 1.5);
+    testsupport::RunForReal(second, 2);
     EXPECT_FALSE(called) << "the first world's request must not end in the second world";
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/net/MainThreadGate.h"
 #include "engine/testing/Harness.h"
 #include "framework/http/HttpManager.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -119,13 +120,16 @@ TEST_F(HttpQueue, NoTimeOutWaitsForEver) {
         server.Url("/stall"), [&](auto&, auto&) { ++answers; }, {}, 0);
     HttpManager::Get(
         server.Url("/stall"), [&](auto&, auto&) { ++answers; }, {}, -5);
-    h.RunFor(100);
+    // Short of the engine's own stall limit, which ends any transfer that moves nothing (on the virtual
+    // clock in a headless run).
+    h.RunFor(engine::WebRequest::kDefaultStallTimeout - 1);
     EXPECT_EQ(answers, 0);
     EXPECT_EQ(HttpManager::ins()->requests().size(), 2u);
 }
 
 TEST_F(HttpQueue, ProgressIsReportedEveryFrameAndOnceMoreAfterTheAnswer) {
-    Stalled("/slow", 0.2);
+    // Later than a headless frame holds for an answer, so the frames below run while it is out.
+    Stalled("/slow", engine::MainThreadGate::kHoldSeconds + 0.5);
     std::vector<std::string> events;
     HttpManager::Get(
         server.Url("/slow"), [&](auto&, auto&) { events.push_back("done"); },
