@@ -68,6 +68,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_flag("--dump-state", o.dumpState, "With --script: print the state after each line");
     cli.add_option("--screenshot", o.screenshot, "Save a PNG screenshot at the end of the run");
     cli.add_flag("--tv", o.tv, "TV mode: remote-control navigation, house ads, QR dialogs");
+    cli.add_flag("--dev", o.dev, "Show the developer tools (the map's developer button)");
     cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(kZeroOrMore);
     try {
         cli.parse(argc, argv);

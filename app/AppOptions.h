@@ -21,6 +21,7 @@ struct AppOptions {
     bool dumpState = false;
     std::string screenshot;
     bool tv = false;
+    bool dev = false;              // the map shows the developer panel's button
     int frames = -1;               // headless: run this many frames, then exit
 };
 

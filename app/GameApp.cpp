@@ -31,6 +31,7 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/WindowHost.h"
 #include "game-data/level/LevelLoader.h"
+#include "meta/map/MapScene.h"
 #include "ui/focus/FocusManager.h"
 
 #ifndef TESSEL_ASSETS_DIR
@@ -95,6 +96,7 @@ bool GameApp::Prepare() {
     engine::Application::SetStreamingAssetsPath(assets + "/StreamingAssets");
     engine::Application::SetScenesPath(assets + "/Scenes");
     engine::Application::SetHeadless(options_.headless);
+    MapScene::devTools = options_.dev;
     engine::RegisterAudioTypes();
     engine::UseFontMeasurer();  // every kind of run lays text out with the fonts it draws with
 

@@ -35,9 +35,11 @@
 #include "game-data/config/Configure.h"
 #include "game-data/data/Defines.h"
 #include "game-data/data/GameEnums.h"
+#include "game-data/progress/GameData.h"
 #include "level-flow/SceneTransition.h"
 #include "meta/map/ActionPointManager.h"
 #include "meta/map/ActionPointPopup.h"
+#include "meta/map/MapScene.h"
 #include "meta/settings/BackgroundMusic.h"
 #include "ui/UIStateDump.h"
 #include "ui/focus/FocusManager.h"
@@ -166,7 +168,13 @@ JObject Saved() {
                    {"udid", PlayerPrefsAES::GetString(GameClient::Defines::SettingUDID, "")},
                    {"adRemoved", PlayerPrefsAES::GetBool(Configure::IS_REMOVE_AD, false)},
                    {"sns", JObject{{"Facebook", PlayerPrefsAES::GetBool("SNS_Facebook", false)},
-                                   {"Google", PlayerPrefsAES::GetBool("SNS_Google", false)}}}};
+                                   {"Google", PlayerPrefsAES::GetBool("SNS_Google", false)}}},
+                   // The map's chests, star road and rating prompt.
+                   {"levelChest", JArray{PlayerPrefsAES::GetInt(Configure::CURRENT_LEVELCHEAST_LEVEL, 0),
+                                         PlayerPrefsAES::GetBool(Configure::IS_LEVELCHEAST_ON, false)}},
+                   {"airdropClick", PlayerPrefsAES::GetLong(Configure::CHEAST_CLICK, 0)},
+                   {"receiveStar", PlayerPrefsAES::GetInt(GameData::RECEIVE_STAR, 0)},
+                   {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)}};
 }
 
 }  // namespace
@@ -182,6 +190,7 @@ SceneRunner::Driver SceneRunner::Headless(engine::World& world) {
         engine::InputDevice::MouseMove(at);
         engine::InputDevice::MouseButton(0, down);
     };
+    d.move = [](engine::Vector2 at) { engine::InputDevice::MouseMove(at); };
     d.key = [](int code, bool down) {
         if (down)
             engine::InputDevice::KeyDown(static_cast<engine::KeyCode>(code));
@@ -200,6 +209,7 @@ SceneRunner::Driver SceneRunner::Windowed(engine::World& world, engine::WindowHo
     };
     d.pointer = [&host](engine::Vector2 at, bool down) { PushPointer(host.PointerMapping(), at, down); };
     d.key = [](int code, bool down) { PushKey(code, down); };
+    d.move = [&host](engine::Vector2 at) { PushPointerMove(host.PointerMapping(), at); };
     d.guiByPointer = true;
     return d;
 }
@@ -237,6 +247,27 @@ int SceneRunner::Click(engine::World& world, const SceneLine& line) {
     driver_.pointer(at, true);
     driver_.frame();
     driver_.pointer(at, false);
+    driver_.frame();
+    return 0;
+}
+
+int SceneRunner::Drag(engine::World& world, const SceneLine& line) {
+    engine::GameObject* target = Resolve(world, line.argument);
+    if (!target || !target->activeInHierarchy()) {
+        std::fprintf(stderr, "tessel-match: line %d: %s: %s\n", line.number, line.argument.c_str(),
+                     target ? "hidden" : "no such object");
+        return 2;
+    }
+    constexpr int kSteps = 10;
+    const engine::Vector2 from = ScreenCentre(target);
+    driver_.pointer(from, true);
+    driver_.frame();
+    for (int k = 1; k <= kSteps; ++k) {
+        driver_.move(from +
+                     engine::Vector2(0, static_cast<float>(line.pixels) * static_cast<float>(k) / kSteps));
+        driver_.frame();
+    }
+    driver_.pointer(from + engine::Vector2(0, static_cast<float>(line.pixels)), false);
     driver_.frame();
     return 0;
 }
@@ -310,6 +341,8 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
         }
         case Kind::Gui:
             return PressGui(line);
+        case Kind::Drag:
+            return Drag(world, line);
     }
     return 0;
 }

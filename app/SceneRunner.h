@@ -35,6 +35,8 @@ public:
         std::function<void()> frame;
         std::function<void(engine::Vector2 screen, bool down)> pointer;
         std::function<void(int keyCode, bool down)> key;
+        /// The held pointer moves to a screen point.
+        std::function<void(engine::Vector2 screen)> move;
         /// A `gui` line presses its button with the pointer (in a window, so it passes the event pump);
         /// otherwise through the GUI's own press.
         bool guiByPointer = false;
@@ -67,6 +69,7 @@ public:
     bool Settle(engine::World& world);
 
 private:
+    int Drag(engine::World& world, const SceneLine& line);
     int Click(engine::World& world, const SceneLine& line);
     int PressGui(const SceneLine& line);
 

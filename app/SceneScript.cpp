@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kLongestWait = 600;
 constexpr double kLongestJump = 100.0 * 366 * 86400;  // a hundred years of clock either way
+constexpr double kLongestDrag = 2000;                 // screen pixels, about one screen either way
 
 std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n");
@@ -43,7 +44,7 @@ std::optional<int> SceneScript::KeyCode(const std::string& name) {
 }
 
 bool SceneScript::IsCommand(const std::string& command) {
-    for (const char* known : {"click", "wait", "clock", "pause", "key", "shot", "gui", "hold"})
+    for (const char* known : {"click", "wait", "clock", "pause", "key", "shot", "gui", "hold", "drag"})
         if (command == known) return true;
     return false;
 }
@@ -75,6 +76,14 @@ std::string SceneScript::ParseLine(const std::string& text, SceneLine& line) {
             return line.kind == SceneLine::Kind::Clock ? "expected whole seconds"
                                                        : "expected whole seconds from 0";
         line.seconds = *s;
+    } else if (command == "drag") {
+        line.kind = SceneLine::Kind::Drag;
+        const size_t split = rest.find_first_of(" \t");
+        auto d = Number(rest.substr(0, split));
+        line.argument = split == std::string::npos ? std::string() : Trim(rest.substr(split));
+        if (!d || *d < -kLongestDrag || *d > kLongestDrag || line.argument.empty())
+            return "expected screen pixels from -2000 to 2000, then a path";
+        line.pixels = *d;
     } else if (command == "key") {
         line.kind = SceneLine::Kind::Key;
         auto code = KeyCode(rest);

@@ -11,6 +11,8 @@
 //   hold NAME S  press a focus key, let S game seconds pass (0 to 600), then release it
 //   shot FILE    save a PNG screenshot of the current frame
 //   gui TEXT     press the immediate-mode GUI button showing TEXT
+//   drag DY PATH press at the centre of the object at PATH, move DY screen pixels up (down when negative,
+//                -2000 to 2000) over ten frames, then release
 
 #include <istream>
 #include <optional>
@@ -20,12 +22,13 @@
 namespace tessel {
 
 struct SceneLine {
-    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Hold };
+    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Hold, Drag };
     int number = 0;    // line number in the file, from 1
     std::string text;  // the line as written, without surrounding blanks
     Kind kind = Kind::Wait;
     std::string argument;  // the path, file or text
     double seconds = 0;
+    double pixels = 0;  // drag: screen pixels up
     int keyCode = 0;
 };
 

@@ -33,16 +33,32 @@ SDL_Keycode SdlKey(int keyCode) {
 
 }  // namespace
 
-void PushPointer(const engine::Letterbox& mapping, engine::Vector2 screen, bool down) {
-    // The inverse of the pump's window-to-screen mapping: rows counted from the top of the picture.
+namespace {
+// The inverse of the pump's window-to-screen mapping: rows counted from the top of the picture.
+SDL_Point WindowPoint(const engine::Letterbox& mapping, engine::Vector2 screen) {
     const engine::Vector2 window =
         mapping.ToOutput({screen.x, static_cast<float>(mapping.logicalHeight) - 1 - screen.y});
-    const int x = static_cast<int>(std::lround(window.x)), y = static_cast<int>(std::lround(window.y));
+    return {static_cast<int>(std::lround(window.x)), static_cast<int>(std::lround(window.y))};
+}
+
+void PushMotion(SDL_Point at, uint32_t buttons) {
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
-    move.motion.x = x;
-    move.motion.y = y;
+    move.motion.x = at.x;
+    move.motion.y = at.y;
+    move.motion.state = buttons;
     SDL_PushEvent(&move);
+}
+}  // namespace
+
+void PushPointerMove(const engine::Letterbox& mapping, engine::Vector2 screen) {
+    PushMotion(WindowPoint(mapping, screen), SDL_BUTTON_LMASK);
+}
+
+void PushPointer(const engine::Letterbox& mapping, engine::Vector2 screen, bool down) {
+    const SDL_Point at = WindowPoint(mapping, screen);
+    const int x = at.x, y = at.y;
+    PushMotion(at, 0);
     SDL_Event press{};
     press.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     press.button.button = SDL_BUTTON_LEFT;

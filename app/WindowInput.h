@@ -10,6 +10,8 @@ namespace tessel {
 /// A mouse move to the screen point `screen` (logical pixels, origin bottom left) and a press or release of
 /// the left button there, in window pixels by `mapping`.
 void PushPointer(const engine::Letterbox& mapping, engine::Vector2 screen, bool down);
+/// A move of the held left button to `screen` (screen pixels, rows from the bottom).
+void PushPointerMove(const engine::Letterbox& mapping, engine::Vector2 screen);
 /// A key going down or up, by the game's key code (the focus keys and the arrows).
 void PushKey(int keyCode, bool down);
 

@@ -11,7 +11,21 @@
 #include "meta/map/ActionPointPopup.h"
 #include "meta/map/AdButton.h"
 #include "meta/map/AdComing.h"
+#include "meta/map/CheastButton.h"
+#include "meta/map/CheastPopup.h"
+#include "meta/map/FiveStarPopup.h"
+#include "meta/map/GM.h"
+#include "meta/map/LevelCheastPopup.h"
+#include "meta/map/MapClick.h"
 #include "meta/map/MapScene.h"
+#include "meta/map/MapTip.h"
+#include "meta/map/MapTipPopup.h"
+#include "meta/map/NeedStarItem.h"
+#include "meta/map/NeedStarPopup.h"
+#include "meta/map/RoadPointManager.h"
+#include "meta/map/ShowFloatNativeAds.h"
+#include "meta/map/StarsItem.h"
+#include "meta/map/StarsPopup.h"
 #include "meta/map/WatchAdPopup.h"
 #include "meta/settings/AnimatedButton.h"
 #include "meta/settings/AudioManager.h"
@@ -27,6 +41,19 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<AnimatedButton>("AnimatedButton");
     TypeRegistry::Register<ActionPointManager>("ActionPointManager");
     TypeRegistry::Register<MapScene>("MapScene");
+    TypeRegistry::Register<MapTip>("MapTip");
+    TypeRegistry::Register<MapTipPopup>("MapTipPopup");
+    TypeRegistry::Register<MapClick>("MapClick");
+    TypeRegistry::Register<FiveStarPopup>("FiveStarPopup");
+    TypeRegistry::Register<StarsPopup>("StarsPopup");
+    TypeRegistry::Register<StarsItem>("StarsItem");
+    TypeRegistry::Register<NeedStarPopup>("NeedStarPopup");
+    TypeRegistry::Register<NeedStarItem>("NeedStarItem");
+    TypeRegistry::Register<LevelCheastPopup>("LevelCheastPopup");
+    TypeRegistry::Register<CheastPopup>("CheastPopup");
+    TypeRegistry::Register<CheastButton>("CheastButton");
+    TypeRegistry::Register<GM>("GM");
+    TypeRegistry::Register<RoadPointManager>("RoadPointManager");
     TypeRegistry::Register<DailyTask>("DailyTask");
     TypeRegistry::Register<DailyRewards>("DailyRewards");
     TypeRegistry::Register<GetItemPopup>("GetItemPopup");
@@ -40,6 +67,7 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<AdButton>("AdButton");
     TypeRegistry::Register<WatchAdPopup>("WatchAdPopup");
     TypeRegistry::Register<AdComing>("AdComing");
+    TypeRegistry::Register<ShowFloatNativeAds>("ShowFloatNativeAds");
     MailInfoData::RegisterService();
     GetItemPopup::RegisterService();
 }

@@ -60,7 +60,7 @@ TEST_F(WidgetDemoRun, EveryWidgetShowsAndThePulseLogsItsLoops) {
     EXPECT_LT(fill[2], 40);
     // The ring is green on its rim and open in its middle.
     auto rim = at(420 + 76, 360), middle = at(420, 360);
-    EXPECT_GT(rim[1], 150);
+    EXPECT_GT(rim[1], 140);  // an edge pixel: part ring, part what lies below
     EXPECT_LT(rim[0], 140);
     EXPECT_LT(middle[1], 100) << "the background shows through";
     // The button gave the raw image its 90-pixel size on its frame's lower-left corner: the frame's own

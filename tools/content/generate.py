@@ -32,10 +32,11 @@ PARTS = ("Sprites", "Sounds")
 def all_sprites():
     import board
     import effects
+    import map_art
     import pieces
     import screens
     import ui
-    return pieces.sprites() + board.sprites() + effects.sprites() + ui.sprites() + screens.sprites()
+    return pieces.sprites() + board.sprites() + effects.sprites() + ui.sprites() + screens.sprites() + map_art.sprites()
 
 
 def all_sounds():

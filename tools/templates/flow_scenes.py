@@ -1,7 +1,7 @@
 """The splash and map scenes, the loading picture of scene changes and the pre-level popup, for generate.py.
 
     templates()   the loading picture and the pre-level popup, by resource path
-    scenes()      the Splash and Map scenes, by scene name
+    scenes()      the Splash scene (the Map scene is map_scene.py's), by scene name
 
 Standard library only; generate.py imports it with one line; the building blocks are blocks.py's.
 Layout for a 1080 x 1920 canvas.
@@ -230,9 +230,12 @@ def level_position(level):
     return round(x, 1), y
 
 
-def level_button(t, levels, level):
+def level_button(t, levels, level, lift=0):
+    """Level `level`'s button under `levels`, `lift` units above its place on the path (the holder may stand
+    lower than the pictures)."""
     path = "Canvas/Scroll View/Viewport/Content/Levels/Level %d" % level
     x, y = level_position(level)
+    y += lift
     fields = {"background": {"ref": path}, "number": {"ref": path + "/Number"}, "button": {"ref": path},
               "levelPopup": {"ref": "LevelPopupOpener"},
               "openedBackgroundSprite": "Sprites/UI/level_open", "currentBackgroundSprite": "Sprites/UI/level_current",
@@ -252,41 +255,6 @@ def level_button(t, levels, level):
                   transform=rect((40, 40), (sx, sy))))
 
 
-def map_scene():
-    t = Tree()
-    main_camera(t, "#6FBF73FF")
-    c = canvas(t, camera=True)
-    height = TILE_HEIGHT * MAP_TILE_COUNT
-    view = t.add(obj("Scroll View", [image(color="#FFFFFF00"),
-                                     comp("ScrollRect", content={"ref": "Canvas/Scroll View/Viewport/Content"},
-                                          viewport={"ref": "Canvas/Scroll View/Viewport"}, horizontal=False,
-                                          vertical=True, movementType="Clamped", inertia=True)],
-                     parent=c, transform=fill()))
-    viewport = t.add(obj("Viewport", [comp("RectMask2D")], parent=view, transform=fill()))
-    # Anchored at the bottom: the map opens on level 1 and scrolls up.
-    content = t.add(obj("Content", parent=viewport,
-                        transform=rect((0, height), (0, 0), anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0])))
-    for k in range(MAP_TILE_COUNT):
-        t.add(obj("Background %d" % (k + 1), [image(MAP_TILES[k % len(MAP_TILES)], raycast=False)], parent=content,
-                  transform=rect((1080, TILE_HEIGHT), (0, TILE_HEIGHT * k), anchorMin=[0.5, 0], anchorMax=[0.5, 0],
-                                 pivot=[0.5, 0])))
-    levels = t.add(obj("Levels", parent=content, transform=fill()))
-    t.add(obj("No Level", parent=levels, active=False, transform=rect((0, 0))))  # child 0: no level
-    for level in range(1, MAX_LEVEL + 1):
-        level_button(t, levels, level)
-    # Its pin's tip is its pivot; the current level's button moves it above itself.
-    t.add(obj("person", [image("Sprites/UI/player_marker", raycast=False)], parent=content,
-              transform=rect((96, 128), level_position(1), anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0.03])))
-    # The map tutorial draws over the pre-level popup.
-    t.add(obj("Help", [comp("Canvas", overrideSorting=True, sortingOrder=10), comp("GraphicRaycaster"),
-                       comp("Help", onMap=True)], parent=c, transform=fill()))
-    t.add(obj("EventSystem", [comp("EventSystem")]))
-    t.add(obj("MapScene", [comp("MapScene", person={"ref": "Canvas/Scroll View/Viewport/Content/person"},
-                                levelPopup={"ref": "LevelPopupOpener"})]))
-    t.add(obj("LevelPopupOpener", [comp("PopupOpener", popupPrefab=LEVEL_POPUP)]))
-    return {"format": 1, "objects": t.objects}
-
-
 # ---- for generate.py ---------------------------------------------------------------------------------------
 
 
@@ -295,4 +263,5 @@ def templates():
 
 
 def scenes():
-    return {"Splash": splash_scene(), "Map": map_scene()}
+    # The Map scene is map_scene.py's; it lays out the level buttons with level_button above.
+    return {"Splash": splash_scene()}

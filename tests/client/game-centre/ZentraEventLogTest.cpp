@@ -315,13 +315,13 @@ TEST_F(ZentraEventLogTest, HeartbeatEveryIntervalOfReachableTime) {
 
     server.SetUploadReply(R"({"hbTime":60})");
     ZentraCenter::AddLog(Event(1));
-    h.RunFor(1.5);
-    ASSERT_TRUE(WaitRequests("report/upload", 2));
+    ASSERT_TRUE(ZentraCenter::SendLogs());
+    ASSERT_TRUE(WaitRequests("report/upload", 2));  // on a stopped clock: the interval starts now
     EXPECT_EQ(ZentraCenter::hbInterval, 60);
     EXPECT_EQ(ReadText("zentra/param"), R"({"hbInterval":60})");
-    h.RunFor(59);
+    h.RunFor(59.5);
     EXPECT_EQ(AlivePosted(), 0u);
-    h.RunFor(1.5);
+    h.RunFor(1);
     EXPECT_EQ(AlivePosted(), 1u);
     ASSERT_TRUE(WaitRequests("report/alive", 1));
     engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);

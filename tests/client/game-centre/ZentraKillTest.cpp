@@ -93,6 +93,8 @@ std::vector<long> KillAfter(Child child, int killAfter) {
 /// Every test event in the files left under `dir`, checking that each file parses.
 std::set<long> StoredEvents(const std::filesystem::path& dir) {
     std::set<long> stored;
+    // A child killed before its first write leaves no folder at all.
+    if (!std::filesystem::exists(dir / "zentra")) return stored;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "zentra")) {
         if (!entry.is_regular_file()) continue;
         const std::string name = entry.path().filename().string();
@@ -121,7 +123,10 @@ std::set<long> StoredEvents(const std::filesystem::path& dir) {
 }
 
 TEST(ZentraKillTest, EveryReturnedEventSurvivesAKillAndEveryFileParses) {
-    const unsigned seed = std::random_device{}();
+    // TESSEL_KILL_SEED replays a run the log printed.
+    const char* replay = std::getenv("TESSEL_KILL_SEED");
+    const unsigned seed =
+        replay ? static_cast<unsigned>(std::strtoul(replay, nullptr, 10)) : std::random_device{}();
     std::printf("ZentraKillTest seed %u\n", seed);
     std::mt19937 random(seed);
     // Four data directories at a time, so the children's start-ups overlap.

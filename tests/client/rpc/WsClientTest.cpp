@@ -107,7 +107,12 @@ TEST_F(WsClientTest, TheNextRequestWaitsForTheAnswerAndAPushBetweenGoesRightAfte
 TEST_F(WsClientTest, ARequestWithoutAnswerTimesOutAfterThirtySecondsAndTheNextOneGoesThen) {
     ASSERT_TRUE(Open());
     double sent = Now();
-    Req("Never.first");
+    size_t seenAtTimeOut = 99;
+    client->Req("Never.first", JObject(nullptr), [&](const RPCResp& r) {
+        // The queued request goes out only after this callback.
+        seenAtTimeOut = Lines("Echo.second").size();
+        answers.push_back({"Never.first", r, Now()});
+    });
     Req("Echo.second");
     ASSERT_TRUE(RunUntilAnswers(1, 40));
     EXPECT_EQ(answers[0].resp.Error, std::optional<std::string>("请求超时"));
@@ -115,7 +120,7 @@ TEST_F(WsClientTest, ARequestWithoutAnswerTimesOutAfterThirtySecondsAndTheNextOn
     EXPECT_FALSE(answers[0].resp.HasRet());
     EXPECT_GE(answers[0].at - sent, 30 - 1e-9);
     EXPECT_LT(answers[0].at - sent, 30 + kFrame) << "it fails at the first frame 30 s after it was sent";
-    EXPECT_EQ(Lines("Echo.second").size(), 0u) << "the queued request waits for the time-out";
+    EXPECT_EQ(seenAtTimeOut, 0u) << "the queued request waits for the time-out";
     ASSERT_TRUE(RunUntilAnswers(2));
     EXPECT_TRUE(answers[1].resp.Success());
     EXPECT_NEAR(answers[1].at - answers[0].at, kFrame, 1e-9);

@@ -26,22 +26,18 @@
 #include "board/Board.h"
 #include "board/Item.h"
 #include "board/Node.h"
-#include "engine/render/RenderQueue.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "framework/localisation/LocalizedUtil.h"
 #include "game-data/config/Configure.h"
 #include "game-data/data/ItemKind.h"
 #include "game-data/level/LevelLoader.h"
 #include "game-data/progress/GameData.h"
 #include "game-data/services/GameServices.h"
-#include "framework/localisation/LocalizedUtil.h"
 #include "level-flow/Booster.h"
 #include "level-flow/CommonTip.h"
-#include "meta/daily/GetItemPopup.h"
 #include "level-flow/FinalLosePopup.h"
 #include "level-flow/Help.h"
 #include "level-flow/SkipSettlementBtn.h"
@@ -50,24 +46,17 @@
 #include "level-flow/UILosePopup.h"
 #include "level-flow/UITop.h"
 #include "level-flow/UIWinPopup.h"
+#include "meta/daily/GetItemPopup.h"
 #include "tests/level-flow/scenario/BoardTouches.h"
+#include "tests/support/OffscreenShot.h"
 
 namespace sceneflow {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::GameObject;
 using Tessel::Localization::LocalizedUtil;
 
 constexpr int kWidth = 1080, kHeight = 1920;
-
-fs::path ScreenshotDir() {
-    const char* build = std::getenv("TESSEL_BINARY_DIR");
-    fs::path root = build && *build ? fs::path(build) : fs::path(TESSEL_BINARY_DIR_BUILT);
-    fs::path dir = root / "artefacts" / "screenshots";
-    fs::create_directories(dir);
-    return dir;
-}
 
 /// The first live component of type T under the scene's canvas (popups are made there), or null.
 template <class T>
@@ -128,27 +117,7 @@ struct GameFlow : SceneFlow {
 
     // ---- screens ----
 
-    /// Draws the frame offscreen, keeps it as an artefact, and checks it is a picture: not one colour, and
-    /// some variety of colours.
-    void Screenshot(const std::string& name) {
-        SCOPED_TRACE("screenshot " + name);
-        std::string error;
-        auto shot = engine::SdlRenderBackend::CreateOffscreen(kWidth, kHeight, &error);
-        ASSERT_TRUE(shot) << error;
-        engine::RenderQueue queue;
-        engine::Renderer::BuildQueue(queue);
-        shot->Draw(queue);
-        fs::path file = ScreenshotDir() / (name + ".png");
-        ASSERT_TRUE(shot->SavePng(file.string(), &error)) << error;
-        std::map<uint32_t, int> colours;
-        int samples = 0;
-        for (int y = 5; y < kHeight; y += 24)
-            for (int x = 5; x < kWidth; x += 24, ++samples) colours[shot->ReadPixel(x, y) | 0xFF]++;
-        int commonest = 0;
-        for (const auto& entry : colours) commonest = std::max(commonest, entry.second);
-        EXPECT_GE(colours.size(), 12u) << file;
-        EXPECT_LT(commonest, samples * 9 / 10) << file << ": one colour fills the screen";
-    }
+    void Screenshot(const std::string& name) { testsupport::ShootAndCheck(name, kWidth, kHeight); }
 
     /// Boots from the splash and taps through to the map.
     void ToTheMap() {
@@ -285,7 +254,7 @@ TEST_F(GameFlow, FromTheSplashThroughLevelOneToTheMapWithLevelTwoOpened) {
         << "level 2's popup opens by itself";
     h.Step();
     EXPECT_EQ(LevelPopupShown()->levelText->text, "2");
-    EXPECT_EQ(Configure::instance()->autoPopup, 0);
+    EXPECT_EQ(Configure::instance()->autoPopup, 2) << "kept: only the rating prompt clears it";
     EXPECT_EQ(h.log().ErrorCount(), 0) << h.log().Dump();
 }
 

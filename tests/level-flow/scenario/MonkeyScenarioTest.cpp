@@ -32,6 +32,7 @@
 #include "game-data/data/ItemKind.h"
 #include "game-data/level/LevelLoader.h"
 #include "level-flow/FinalLosePopup.h"
+#include "level-flow/UILevel.h"
 #include "level-flow/UILosePopup.h"
 #include "level-flow/UIWinPopup.h"
 #include "tests/level-flow/scenario/BoardTouches.h"
@@ -132,6 +133,15 @@ struct MonkeyScenario : SceneFlow, ::testing::WithParamInterface<Language> {
         Board* board = Board::Ins();
         if (kind < 0.45 && board && board->IsIdle() && board->moveLeft > 0) return Swap(random);
         std::vector<GameObject*> buttons = Buttons();
+        // The map holds many buttons besides the player's level; that one is tapped as often as all the
+        // others together, so the monkey still gets into levels.
+        if (kind < 0.85 && random.Unit() < 0.5)
+            for (GameObject* button : buttons)
+                if (auto* level = button->GetComponentInParent<UILevel>();
+                    level && level->status == MAP_LEVEL_STATUS::CURRENT) {
+                    engine::Vector2 at = boardtouch::ScreenOfObject(button);
+                    return Press(at, at);
+                }
         if (kind < 0.85 && !buttons.empty()) {
             engine::Vector2 at = boardtouch::ScreenOfObject(buttons[random.Index(buttons.size())]);
             return Press(at, at);

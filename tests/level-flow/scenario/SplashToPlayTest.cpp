@@ -179,11 +179,11 @@ TEST_F(SplashToPlay, TheMapOffersTheLevelTheLevelScreensLeftAndClearsIt) {
         Configure::instance()->autoPopup = c.autoPopup;
         ASSERT_TRUE(h.LoadScene("Map"));
         h.Step();
-        EXPECT_EQ(Configure::instance()->autoPopup, 0);
         h.RunFor(0.3);
         EXPECT_FALSE(Find("Canvas/LevelPopup")) << "not while the change still covers the map";
         h.RunFor(0.4);
         EXPECT_EQ(Find("Canvas/LevelPopup") != nullptr, c.opens);
+        EXPECT_EQ(Configure::instance()->autoPopup, c.autoPopup) << "kept: only the rating prompt clears it";
         if (c.opens) {
             EXPECT_EQ(LevelLoader::instance()->level, c.autoPopup);
             ASSERT_TRUE(h.RunUntil([] { return Help::instance() && Help::instance()->help; }, 1));
