@@ -12,6 +12,7 @@ Standard library only; the building blocks are blocks.py's."""
 from blocks import obj, comp, rect
 
 FINGER_SPRITE = "Sprites/UI/focus_finger"
+LEVELS = "Canvas/Scroll View/Viewport/Content/Levels/"
 BUTTONS = ("Button", "AnimatedButton", "Toggle")
 
 
@@ -65,7 +66,7 @@ def _map(data):
             _add(o, comp("FocusRoot"))
         elif path == "Canvas/Scroll View/Viewport/Content/Levels":
             _add(o, comp("FocusScrollViewFix"))
-        elif path.startswith("Canvas/Scroll View/Viewport/Content/Levels/Level "):
+        elif path.startswith(LEVELS + "Level ") and "/" not in path[len(LEVELS):]:  # the buttons, not their parts
             _add(o, comp("FocusScrollViewItem"), comp("FocusScrollViewButton"))
 
 

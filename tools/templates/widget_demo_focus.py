@@ -6,7 +6,7 @@ from blocks import obj, comp, rect, image, text
 
 ROOT = "Canvas/Focus"
 GRID_CELLS = 30
-ROW_Y = 600  # the row of buttons, from the canvas centre
+ROW_Y = 100  # the row of buttons, from the canvas centre: below the display widgets
 
 
 def _button(add, parent, name, position, label, item, on_click=None):
@@ -26,6 +26,6 @@ def part(add, canvas):
     grid = add(obj("Grid", [image(color="#1B2438"), comp("RectMask2D"),
                             comp("SimpleScroller", itemPrefab={"ref": ROOT + "/Grid/Cell"}, columns=3, spacing=10,
                                  padding=10)],
-                   parent=root, transform=rect((660, 800), (0, -250))))
+                   parent=root, transform=rect((660, 700), (0, -480))))
     add(obj("Cell", [image("Sprites/UI/panel", type="Sliced"), comp("FocusGridCellItem")], parent=grid, active=False,
             transform=rect((200, 120), anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1])))
