@@ -16,6 +16,7 @@
 #include "client/ModMenu.h"
 #include "client/bridge/DesktopHost.h"
 #include "client/bridge/NativeModule.h"
+#include "client/game-centre/ZentraCenter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"

@@ -3,10 +3,11 @@
 #include "client/Client.h"
 #include "client/MenuBackBtn.h"
 #include "client/ModMenu.h"
+#include "client/bridge/DesktopPanels.h"
+#include "client/game-centre/ZentraCenter.h"
 #include "client/services/AtlasLoader.h"
 #include "client/services/AudioManager.h"
 #include "client/services/AudioPlayer.h"
-#include "client/bridge/DesktopPanels.h"
 #include "client/services/CommonService.h"
 #include "client/services/FullScreen.h"
 #include "client/services/MainBGManager.h"
@@ -42,6 +43,7 @@ void RegisterClientTypes() {
     engine::TypeRegistry::Register<UI::AudioManager>("UI.AudioManager");
     AtlasLoader::RegisterInit();
     engine::TypeRegistry::Register<DesktopPanels>("DesktopPanels");
+    engine::TypeRegistry::Register<ZentraCenter>("ZentraCenter");
     // Events and analytics reach the live host; without one (before the boot, after a restart) they are
     // dropped.
     ClientEvent::SetBusResolver([]() -> ClientEvent::IBus* {

@@ -23,6 +23,7 @@
 #include "meta/map/NeedStarItem.h"
 #include "meta/map/NeedStarPopup.h"
 #include "meta/map/RoadPointManager.h"
+#include "meta/map/ShowFloatNativeAds.h"
 #include "meta/map/StarsItem.h"
 #include "meta/map/StarsPopup.h"
 #include "meta/map/WatchAdPopup.h"
@@ -66,6 +67,7 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<AdButton>("AdButton");
     TypeRegistry::Register<WatchAdPopup>("WatchAdPopup");
     TypeRegistry::Register<AdComing>("AdComing");
+    TypeRegistry::Register<ShowFloatNativeAds>("ShowFloatNativeAds");
     MailInfoData::RegisterService();
     GetItemPopup::RegisterService();
 }

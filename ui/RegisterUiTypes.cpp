@@ -13,6 +13,7 @@
 #include "ui/utility/ShowFPS.h"
 #include "ui/utility/StaticBatchThis.h"
 #include "ui/widgets/Atlas.h"
+#include "ui/widgets/RegisterWidgetTypes.h"
 #include "ui/widgets/SimpleCellView.h"
 #include "ui/widgets/SimpleScroller.h"
 #include "ui/widgets/UIGreyOut.h"
@@ -25,6 +26,7 @@ void RegisterUiTypes() {
     // widgets
     TypeRegistry::Register<TesselUI::SimpleScroller>("SimpleScroller");
     TypeRegistry::Register<TesselUI::SimpleCellView>("SimpleCellView");
+    TesselUI::RegisterWidgetTypes();
 
     // utility library
     TypeRegistry::RegisterStruct<BrindleUtility::LayerCullData>("LayerCullData");

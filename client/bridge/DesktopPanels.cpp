@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localisation/LocalizedUtil.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusRoot.h"
 
 namespace GameClient {
 
@@ -62,13 +64,22 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 
     return label;
 }
 
+/// Makes `panel` a screen of its own for the focus navigation, over every screen of the game.
+Tessel::Focus::FocusRoot* FocusScreen(GameObject* panel) {
+    auto* root = panel->AddComponent<Tessel::Focus::FocusRoot>();
+    root->PriorityLevel = DesktopPanels::kFocusPriority;
+    return root;
+}
+
 void AddButton(const std::string& name, engine::Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-               Color color, const std::string& text, std::function<void()> onClick) {
+               Color color, const std::string& text, Tessel::Focus::FocusRoot* root,
+               std::function<void()> onClick) {
     GameObject* go = Box(name, parent, anchorMin, anchorMax);
     auto* button = go->AddComponent<engine::Button>();
     button->targetGraphic = Fill(go, color, true);
     button->onClick.AddListener(std::move(onClick));
     Label("Text", go->transform(), {0, 0}, {1, 1}, text, 44);
+    go->AddComponent<Tessel::Focus::FocusItem>()->Root = root;
 }
 
 std::string SecondsLeft(float seconds) {
@@ -107,10 +118,21 @@ void DesktopPanels::BuildAdvert() {
     GameObject* panel = Box("Advert", transform(), {0, 0}, {1, 1});
     // The panel takes every touch: nothing under a playing advert can be pressed.
     Fill(panel, {0.08f, 0.1f, 0.16f, 1}, true);
+    // A made-up product card, so that the stand-in looks like the adverts it stands for.
+    GameObject* card = Box("Card", panel->transform(), {0.12f, 0.22f}, {0.88f, 0.78f});
+    Fill(card, {0.2f, 0.24f, 0.36f, 1}, false);
+    const Color tiles[] = {{0.91f, 0.3f, 0.24f, 1}, {0.95f, 0.61f, 0.07f, 1}, {0.18f, 0.8f, 0.44f, 1},
+                           {0.2f, 0.6f, 0.86f, 1},  {0.61f, 0.35f, 0.71f, 1}, {0.95f, 0.77f, 0.06f, 1}};
+    for (int i = 0; i < 6; ++i) {
+        const float x = 0.06f + 0.15f * static_cast<float>(i);
+        Fill(Box("Tile" + std::to_string(i), card->transform(), {x, 0.08f}, {x + 0.13f, 0.3f}), tiles[i],
+             false);
+    }
     advertTitle_ = Label("Title", panel->transform(), {0, 0.55f}, {1, 0.7f}, "", 72);
     advertCount_ = Label("Count", panel->transform(), {0, 0.4f}, {1, 0.55f}, "", 120);
     AddButton("Close", panel->transform(), {0.8f, 0.92f}, {0.97f, 0.98f}, {0.45f, 0.45f, 0.5f, 1},
-              LocalizedUtil::t("DesktopHost_AdvertClose"), [self = engine::Ref<DesktopPanels>(this)] {
+              LocalizedUtil::t("DesktopHost_AdvertClose"), FocusScreen(panel),
+              [self = engine::Ref<DesktopPanels>(this)] {
                   if (DesktopPanels* p = self.Get()) p->CloseAdvert();
               });
     panel->SetActive(false);
@@ -146,12 +168,13 @@ void DesktopPanels::BuildPurchase() {
     purchaseName_->color = {0.1f, 0.1f, 0.15f, 1};
     purchasePrice_->color = {0.1f, 0.35f, 0.15f, 1};
     engine::Ref<DesktopPanels> self(this);
+    Tessel::Focus::FocusRoot* root = FocusScreen(dim);
     AddButton("Buy", dim->transform(), {0.55f, 0.35f}, {0.85f, 0.4f}, {0.2f, 0.6f, 0.3f, 1},
-              LocalizedUtil::t("DesktopHost_Buy"), [self] {
+              LocalizedUtil::t("DesktopHost_Buy"), root, [self] {
                   if (DesktopPanels* p = self.Get()) p->Buy();
               });
     AddButton("Cancel", dim->transform(), {0.15f, 0.35f}, {0.45f, 0.4f}, {0.6f, 0.3f, 0.3f, 1},
-              LocalizedUtil::t("DesktopHost_Cancel"), [self] {
+              LocalizedUtil::t("DesktopHost_Cancel"), root, [self] {
                   if (DesktopPanels* p = self.Get()) p->Cancel();
               });
     dim->SetActive(false);

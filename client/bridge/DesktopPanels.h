@@ -29,6 +29,8 @@ public:
     static constexpr const char* kRootName = "DesktopHost";
     static constexpr int kSortingOrder = 30000;  // over the scene change's canvas too
     static constexpr float kBannerHeight = 150;  // reference pixels of the 1080 x 1920 layout
+    /// The advert panel and the purchase dialog are focus screens above every screen of the game.
+    static constexpr int kFocusPriority = 1000;
 
     /// The panels of this run, made on first use (null without a world to make them in).
     static DesktopPanels* Get();

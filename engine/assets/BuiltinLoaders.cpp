@@ -8,6 +8,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Font.h"
+#include "engine/assets/Mesh.h"
 #include "engine/assets/SettingsAsset.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/SpriteSettings.h"
@@ -267,6 +268,13 @@ std::shared_ptr<Asset> LoadFontFamily(const AssetSource& s) {
     return f;
 }
 
+std::shared_ptr<Asset> LoadMesh(const AssetSource& s) {
+    std::string error;
+    auto mesh = Mesh::Parse(Text(s), &error);
+    if (!mesh) s.Error(error);
+    return mesh;
+}
+
 std::shared_ptr<Asset> LoadText(const AssetSource& s) {
     auto t = std::make_shared<TextAsset>();
     t->bytes = *s.bytes;
@@ -305,6 +313,7 @@ void RegisterBuiltinAssetLoaders() {
     AssetLoaders::Register<Font>(".ttf", "Font", LoadFontFile);
     AssetLoaders::Register<Font>(".otf", "Font", LoadFontFile);
     AssetLoaders::Register<Font>(".font.json", "Font", LoadFontFamily);
+    AssetLoaders::Register<Mesh>(".mesh.json", "Mesh", LoadMesh);
     for (const char* ext : {".txt", ".json", ".bytes", ".csv", ".xml", ".html", ".htm", ".yaml", ".fnt"})
         AssetLoaders::Register<TextAsset>(ext, "TextAsset", LoadText);
 }

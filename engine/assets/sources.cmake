@@ -17,6 +17,7 @@ list(APPEND TESSEL_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BundleWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FieldReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Instantiate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Mesh.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsAsset.cpp

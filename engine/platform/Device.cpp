@@ -101,6 +101,12 @@ void Device::SetIdSource(std::function<uint32_t()> next) {
     IdSource() = std::move(next);
 }
 
+uint32_t Device::NextIdBits() {
+    if (IdSource()) return IdSource()();
+    std::random_device rd;
+    return rd();
+}
+
 std::string Device::deviceUniqueIdentifier() {
     DeviceState& s = S();
     const std::string& dir = Application::persistentDataPath();

@@ -56,6 +56,8 @@ public:
     /// Where a new device id's random bits come from (a headless run's own seeded stream); null: the
     /// system's random device.
     static void SetIdSource(std::function<uint32_t()> next);
+    /// 32 random bits for a new id (session ids and the like), from the same source as the device id.
+    static uint32_t NextIdBits();
 
     /// From the locale (LC_ALL, else LC_MESSAGES, else LANG) unless a test set one.
     static SystemLanguage systemLanguage();

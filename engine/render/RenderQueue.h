@@ -62,6 +62,7 @@ struct DrawTriangles {
     std::shared_ptr<Texture2D> texture;  // null: untextured
     std::vector<RenderVertex> vertices;  // three per triangle
     bool grey = false;                   // draw the texture's luminance (vertex colours come grey already)
+    bool blend = true;                   // false: written over what lies below, alpha ignored
 };
 
 struct DrawText {

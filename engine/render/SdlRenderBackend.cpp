@@ -162,6 +162,7 @@ struct SdlRenderBackend::Impl {
     // the batch being gathered
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect batchClip{0, 0, 0, 0};
+    bool batchBlend = true;
     std::vector<SDL_Vertex> batch;
 
     ~Impl() {
@@ -267,7 +268,16 @@ struct SdlRenderBackend::Impl {
     void Flush() {
         if (batch.empty()) return;
         SDL_RenderSetClipRect(renderer, &batchClip);
+        // An opaque batch draws with blending off for this call only: textures and the renderer share modes.
+        if (!batchBlend) {
+            if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        if (!batchBlend) {
+            if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
         ++stats.batches;
         batch.clear();
     }
@@ -332,11 +342,12 @@ struct SdlRenderBackend::Impl {
     }
 
     /// Draws the two triangles at `v` (six corners) in one go when they tile an axis-aligned rectangle in
-    /// one colour: a fill, or offscreen our own filtered blend of `texels` (the upload, `texW` x `texH`);
+    /// one colour: a fill (blended or not by `blend`), or offscreen our own filtered blend of `texels` (the
+    /// upload, `texW` x `texH`);
     /// false (nothing drawn) otherwise. The rectangle covers the pixels whose centres lie inside it, as the
     /// triangle filler's do.
     bool BlitQuad(const SDL_Vertex* v, SDL_Texture* t, int texW, int texH, const SDL_Rect& clip,
-                  const uint8_t* texels) {
+                  const uint8_t* texels, bool blend) {
         float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
         for (int i = 1; i < 6; ++i) {
             x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
@@ -375,11 +386,14 @@ struct SdlRenderBackend::Impl {
             Flush();
             SDL_RenderSetClipRect(renderer, &clip);
             SDL_SetRenderDrawColor(renderer, k.r, k.g, k.b, k.a);
+            if (!blend) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);  // an opaque mesh
             SDL_RenderFillRect(renderer, &dst);
+            if (!blend) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             ++stats.batches;
             return true;
         }
-        if (!texels || !surface) return false;  // only the offscreen surface is ours to blend into
+        // Only the offscreen surface is ours to blend into; an opaque textured mesh stays SDL's.
+        if (!texels || !surface) return false;
         auto texel = [](float coord, int size, int* out) {
             const float at = coord * static_cast<float>(size);
             *out = static_cast<int>(std::lround(at));
@@ -422,14 +436,17 @@ struct SdlRenderBackend::Impl {
             if (blits && i + 6 <= whole) {
                 SDL_Vertex quad[6];
                 for (size_t k = 0; k < 6; ++k) quad[k] = corner(i + k);
-                if (BlitQuad(quad, t, texW, texH, clip, texels)) {
+                if (BlitQuad(quad, t, texW, texH, clip, tri.blend ? texels : nullptr, tri.blend)) {
                     i += 6;
                     continue;
                 }
             }
-            if (!batch.empty() && (t != batchTexture || !SameRect(clip, batchClip))) Flush();
+            if (!batch.empty() &&
+                (t != batchTexture || !SameRect(clip, batchClip) || tri.blend != batchBlend))
+                Flush();
             batchTexture = t;
             batchClip = clip;
+            batchBlend = tri.blend;
             AddTriangle(corner(i), corner(i + 1), corner(i + 2), side);
             i += 3;
         }

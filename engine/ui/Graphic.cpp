@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/IMeshModifier.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace engine {
 
@@ -56,6 +58,13 @@ void Graphic::Update() {
         float t = advance(colorFade_);
         tint_ = Color::Lerp(colorFade_.fromColor, colorFade_.toColor, t);
     }
+}
+
+void Graphic::DrawMesh(CanvasDraw& draw, std::shared_ptr<Texture2D> texture, VertexHelper& vh) {
+    for (IMeshModifier* m : gameObject()->GetComponents<IMeshModifier>()) m->ModifyMesh(vh);
+    std::vector<UiVertex> stream;
+    vh.GetUIVertexStream(stream);
+    draw.Triangles(std::move(texture), stream);
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {

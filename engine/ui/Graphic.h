@@ -15,6 +15,7 @@
 namespace engine {
 
 class Canvas;
+class VertexHelper;
 
 class Graphic : public Behaviour {
 public:
@@ -49,6 +50,10 @@ public:
     virtual void SetNativeSize() {}
 
     void Update() override;
+
+protected:
+    /// Hands `vh` to the mesh modifiers on this object, then draws it with `texture`.
+    void DrawMesh(CanvasDraw& draw, std::shared_ptr<Texture2D> texture, VertexHelper& vh);
 
 private:
     struct Fade {

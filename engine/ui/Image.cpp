@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ void AddQuad(std::vector<UiVertex>& out, Vector2 min, Vector2 max, Vector2 uvTop
              Color c) {
     UiVertex bl{min, {uvTopLeft.x, uvBottomRight.y}, c}, tl{{min.x, max.y}, uvTopLeft, c};
     UiVertex tr{max, {uvBottomRight.x, uvTopLeft.y}, c}, br{{max.x, min.y}, uvBottomRight, c};
-    out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+    out.insert(out.end(), {bl, tl, tr, tr, br, bl});
 }
 
 /// Where the ray from `c` at `angle` (radians) leaves the rect.
@@ -109,31 +110,38 @@ void Image::Populate(CanvasDraw& draw) {
             r.height = h;
         }
     }
+    std::vector<UiVertex> stream;
     switch (type) {
         case Type::Simple:
-            Simple(draw, r, c);
+            Simple(stream, r, c);
             break;
         case Type::Sliced:
-            Sliced(draw, r, c);
+            Sliced(stream, r, c);
             break;
         case Type::Filled:
-            Filled(draw, r, c);
+            Filled(stream, r, c);
             break;
     }
+    VertexHelper vh(stream);
+    DrawMesh(draw, sprite ? sprite->texture : nullptr, vh);
 }
 
-void Image::Simple(CanvasDraw& draw, Rect r, Color c) {
+Rect Image::outerUV() const {
+    if (!sprite) return {};
+    UvMap m = SpriteUv(sprite.get(), Rect{});
+    return Rect{m.uvMin.x, m.uvMin.y, m.uvMax.x, m.uvMax.y};
+}
+
+void Image::Simple(std::vector<UiVertex>& out, Rect r, Color c) const {
     UvMap uv = SpriteUv(sprite.get(), r);
-    std::vector<UiVertex> v;
-    AddQuad(v, {r.x, r.y}, {r.xMax(), r.yMax()}, uv.uvMin, uv.uvMax, c);
-    draw.Triangles(sprite ? sprite->texture : nullptr, v);
+    AddQuad(out, {r.x, r.y}, {r.xMax(), r.yMax()}, uv.uvMin, uv.uvMax, c);
 }
 
-void Image::Sliced(CanvasDraw& draw, Rect r, Color c) {
+void Image::Sliced(std::vector<UiVertex>& v, Rect r, Color c) const {
     bool hasBorder = sprite && (sprite->border[0] > 0 || sprite->border[1] > 0 || sprite->border[2] > 0 ||
                                 sprite->border[3] > 0);
     if (!hasBorder) {
-        Simple(draw, r, c);
+        Simple(v, r, c);
         return;
     }
     Canvas* cv = canvas();
@@ -162,7 +170,6 @@ void Image::Sliced(CanvasDraw& draw, Rect r, Color c) {
                    uv.uvMax.x};
     float vs[4] = {uv.uvMax.y, uv.uvMax.y - sprite->border[1] / th, uv.uvMin.y + sprite->border[3] / th,
                    uv.uvMin.y};
-    std::vector<UiVertex> v;
     for (int yi = 0; yi < 3; ++yi)
         for (int xi = 0; xi < 3; ++xi) {
             if (xi == 1 && yi == 1 && !fillCenter) continue;
@@ -170,15 +177,12 @@ void Image::Sliced(CanvasDraw& draw, Rect r, Color c) {
             AddQuad(v, {xs[xi], ys[yi]}, {xs[xi + 1], ys[yi + 1]}, {us[xi], vs[yi + 1]}, {us[xi + 1], vs[yi]},
                     c);
         }
-    draw.Triangles(sprite->texture, v);
 }
 
-void Image::Filled(CanvasDraw& draw, Rect r, Color c) {
+void Image::Filled(std::vector<UiVertex>& v, Rect r, Color c) const {
     float amount = Mathf::Clamp01(fillAmount);
     if (amount <= 0) return;
     UvMap uv = SpriteUv(sprite.get(), r);
-    auto texture = sprite ? sprite->texture : nullptr;
-    std::vector<UiVertex> v;
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
         Vector2 min{r.x, r.y}, max{r.xMax(), r.yMax()};
         if (fillMethod == FillMethod::Horizontal) {
@@ -196,7 +200,6 @@ void Image::Filled(CanvasDraw& draw, Rect r, Color c) {
         }
         Vector2 uvTl = uv({min.x, max.y}), uvBr = uv({max.x, min.y});
         AddQuad(v, min, max, uvTl, uvBr, c);
-        draw.Triangles(texture, v);
         return;
     }
     // Radial: a fan around the centre of the sweep.
@@ -232,7 +235,6 @@ void Image::Filled(CanvasDraw& draw, Rect r, Color c) {
         v.push_back({pts[i], uv(pts[i]), c});
         v.push_back({pts[i + 1], uv(pts[i + 1]), c});
     }
-    draw.Triangles(texture, v);
 }
 
 void Image::Describe(Reflect<Image>& r) {

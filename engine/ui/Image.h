@@ -39,10 +39,15 @@ public:
     /// The sprite's size in canvas units (0 without a sprite).
     Vector2 nativeSize() const;
 
+    /// The outer texture rectangle of the sprite (u, v of its top-left corner, then of its bottom-right
+    /// corner, top-left origin); all zero without a sprite.
+    Rect outerUV() const;
+
 private:
-    void Simple(CanvasDraw& draw, Rect r, Color c);
-    void Sliced(CanvasDraw& draw, Rect r, Color c);
-    void Filled(CanvasDraw& draw, Rect r, Color c);
+    // Each adds its triangles (three vertices each) to `out`; a simple quad is BL, TL, TR, TR, BR, BL.
+    void Simple(std::vector<UiVertex>& out, Rect r, Color c) const;
+    void Sliced(std::vector<UiVertex>& out, Rect r, Color c) const;
+    void Filled(std::vector<UiVertex>& out, Rect r, Color c) const;
 };
 
 template <>

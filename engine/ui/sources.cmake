@@ -30,4 +30,5 @@ list(APPEND TESSEL_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TextMeasurer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Toggle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UiSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VertexHelper.cpp
   )

@@ -54,7 +54,9 @@ void Camera::Describe(Reflect<Camera>& r) {
     r.Field("orthographicSize", &Camera::orthographicSize)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("depth", &Camera::depth)
-        .Field("rect", &Camera::rect);
+        .Field("rect", &Camera::rect)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("orthographic", &Camera::orthographic);
 }
 
 // ---- finding cameras

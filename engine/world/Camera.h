@@ -27,6 +27,9 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};  // the screen's clear colour when this camera draws first
     float depth = 0;                               // cameras draw in increasing depth
     Rect rect{0, 0, 1, 1};                         // normalised viewport on the screen, origin bottom left
+    float nearClipPlane = 0.3f;                    // nearest distance drawn, in front of the camera
+    /// Always true for our views; kept as a value so code written for both kinds reads it.
+    bool orthographic = true;
     /// Per object layer: renderers farther in front of the camera than this are not drawn (0: no limit).
     std::array<float, 32> layerCullDistances{};
 

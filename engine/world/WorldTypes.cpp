@@ -5,6 +5,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/CircleCollider2D.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/MeshFilter.h"
+#include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -18,6 +20,9 @@ void RegisterWorldTypes() {
     TypeRegistry::Register<Renderer2D>("Renderer2D");
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
     TypeRegistry::Register<LineRenderer>("LineRenderer");
+    Material::RegisterLoader();
+    TypeRegistry::Register<MeshFilter>("MeshFilter");
+    TypeRegistry::Register<MeshRenderer>("MeshRenderer");
     TypeRegistry::Register<ParticleSystem>("ParticleSystem");
     TypeRegistry::Register<Collider2D>("Collider2D");
     TypeRegistry::Register<BoxCollider2D>("BoxCollider2D");

@@ -66,6 +66,13 @@ void HttpManager::Post(const std::string& url, const engine::WebForm& form, OnHt
     Enqueue(engine::WebRequest::Post(url, form), std::move(onResponse), std::move(onProgress), timeOut);
 }
 
+void HttpManager::Post(const std::string& url, std::string body, const std::string& contentType,
+                       const engine::WebHeaders& headers, OnHttpResponse onResponse, OnProgress onProgress,
+                       float timeOut) {
+    Enqueue(engine::WebRequest::Post(url, std::move(body), contentType, headers), std::move(onResponse),
+            std::move(onProgress), timeOut);
+}
+
 void HttpManager::SimpleGet(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress) {
     Get(url, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
 }

@@ -48,6 +48,10 @@ public:
     static void Get(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress, float TimeOut);
     static void Post(const std::string& url, const engine::WebForm& form, OnHttpResponse onResponse,
                      OnProgress onProgress, float timeOut);
+    /// POST of `body` as it is, with its content type and extra headers (sent whole).
+    static void Post(const std::string& url, std::string body, const std::string& contentType,
+                     const engine::WebHeaders& headers, OnHttpResponse onResponse, OnProgress onProgress,
+                     float timeOut);
     static void SimpleGet(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress = {});
     static void SimplePost(const std::string& url, const engine::WebForm& form, OnHttpResponse onResponse,
                            OnProgress onProgress = {});

@@ -99,9 +99,13 @@ void ActionPointPopup::Cost(int cost, int add) {
         CommonTip::Show(LocalizedUtil::t("Gold_Not_Enough"));
         return;
     }
-    data->ChangeItem(RewardType::PlayCoin, -cost);
     ActionPointManager* points = ActionPointManager::Ins();
-    if (!points) return;
+    if (!points) {
+        // Nothing to grant: nothing is charged either.
+        engine::Debug::LogError("ActionPointPopup: no action points to add to");
+        return;
+    }
+    data->ChangeItem(RewardType::PlayCoin, -cost);
     if (add != 0)
         points->AddAP(false, add, false);
     else

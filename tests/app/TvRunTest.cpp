@@ -117,5 +117,30 @@ TEST_F(TvRun, TheWidgetDemosFocusPartWalksItsRowItsPressButtonAndItsGrid) {
         EXPECT_EQ(s[i]["focus"].OptString().rfind("Canvas/Focus/Grid/", 0), 0u) << "into the grid's cells";
 }
 
+TEST_F(TvRun, TheClientConfigAssetsTvModeSwitchesTheFocusOnToo) {
+    // Our own copy of the content whose "ClientConfig" says TV mode, enciphered by the content tool.
+    const fs::path assets = dir / "assets", resources = assets / "Resources";
+    fs::create_directories(resources);
+    for (const char* part : {"Scenes", "StreamingAssets"})
+        fs::create_directory_symlink(fs::path(TESSEL_ASSETS_BUILT) / part, assets / part);
+    for (const auto& entry : fs::directory_iterator(fs::path(TESSEL_ASSETS_BUILT) / "Resources"))
+        if (entry.path().filename() != "ClientConfig.txt")
+            fs::create_symlink(entry.path(), resources / entry.path().filename());
+    std::ofstream(dir / "config.json") << R"({"Version": "1.0.0", "VersionCode": 1, "TVMode": true})";
+    const std::string make =
+        Quote(TESSEL_CLIENT_CONFIG_BINARY) + " " + Quote((dir / "config.json").string()) + " " +
+        Quote((resources / "DESKey.json").string()) + " " + Quote((resources / "ClientConfig.txt").string());
+    ASSERT_EQ(RunShell(make, dir).status, 0);
+    std::ofstream(dir / "script.txt") << "wait 0.5\nkey ok\nwait 1\n";
+    Outcome r = Exec("TESSEL_ASSETS=" + Quote(assets.string()),
+                     "--headless --data-dir " + DataDir("config") + " --script " +
+                         Quote((dir / "script.txt").string()) + " --dump-state");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<JObject> s = States(r);
+    ASSERT_EQ(s.size(), 3u) << r.out;
+    EXPECT_EQ(s[0]["focus"].OptString(), "Canvas/StartButton");
+    EXPECT_EQ(s[2]["scene"].OptString(), "Map") << "OK started the game without --tv";
+}
+
 }  // namespace
 }  // namespace apptest

@@ -8,11 +8,14 @@
 
 #include "client/bridge/DesktopPanels.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localisation/Localization.h"
 #include "framework/localisation/LocalizedDict.h"
 #include "level-flow/LString.h"
 #include "tests/client/ClientFixture.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusManager.h"
 
 namespace {
 
@@ -211,6 +214,28 @@ TEST_F(DesktopPurchaseTest, AnUnreadableSandboxRecordRestoresNothingAndIsReplace
     h.Step();
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_NE(answers[2], "absent");
+}
+
+TEST_F(DesktopPurchaseTest, WithFocusNavigationOnTheDialogTakesTheFocusFromTheGame) {
+    using Tessel::Focus::FocusManager;
+    Boot();
+    // A button of the game below, on a screen of its own.
+    auto* game = engine::GameObject::CreateWith<engine::RectTransform>("GameButton");
+    game->AddComponent<engine::Button>();
+    game->AddComponent<Tessel::Focus::FocusItem>();
+    FocusManager::Ins()->SetEnable(true);
+    h.RunFor(0.2);
+    Order(Coins());
+    h.RunFor(0.2);
+    engine::GameObject* focused = FocusManager::Ins()->CurrentFocusItem.Get()
+                                      ? FocusManager::Ins()->CurrentFocusItem.Get()->gameObject()
+                                      : nullptr;
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->name == "Buy" || focused->name == "Cancel") << focused->name;
+    Press("DesktopHost/Purchase/" + focused->name);
+    h.Step();
+    ASSERT_EQ(answers.size(), 1u);
+    FocusManager::Ins()->SetEnable(false);
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ protected:
         server.AlsoCheckAt("/api/update/check");
         server.Script(std::move(replies));
         GameClient::ZentraCenter::BASE_URL = server.http().Url("");
+        // The update stand-in reads no game-centre uploads: offline, the event log keeps its files.
+        engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
     }
     /// The boot menu on its own object, as the splash scene has it; it boots as it becomes active.
     ModMenu* Boot() { return engine::GameObject::Create("ModMenu")->AddComponent<ModMenu>(); }

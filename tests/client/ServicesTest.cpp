@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/Client.h"
+#include "client/ModMenu.h"
 #include "client/services/AtlasLoader.h"
 #include "client/services/CommonService.h"
 #include "client/services/Services.h"
@@ -88,6 +89,27 @@ TEST_F(ServicesTest, LoadServicesSetsUpOnceAndMakesItsObjectAgainWhenItIsGone) {
     Services::LoadServices();
     EXPECT_EQ(Count(Services::kObjectName), 1) << "made again, as after a restart";
     EXPECT_EQ(&Services::Common(), common);
+}
+
+TEST_F(ServicesTest, TheBootMenusStartEndsBySettingUpTheLocatorBeforeTheHostIsInited) {
+    for (int boot = 0; boot < 2; ++boot) {
+        SCOPED_TRACE(boot == 0 ? "the first start" : "the start after a restart");
+        bool objectAtInited = false;  // seen in the frame the host became initialised
+        engine::GameObject::Create("ModMenu")->AddComponent<ModMenu>();
+        ASSERT_TRUE(h.RunUntil(
+            [&] {
+                objectAtInited = engine::GameObject::Find(Services::kObjectName) != nullptr;
+                return Client::IsInited();
+            },
+            2));
+        EXPECT_TRUE(objectAtInited) << "set up once the modules were ready";
+        EXPECT_EQ(Count(Services::kObjectName), 1);
+        // A restart destroys every persistent object, the locator's among them.
+        for (engine::GameObject* root : engine::World::Current().Roots())
+            if (root->IsPersistent()) engine::Destroy(root);
+        h.Step();
+        EXPECT_EQ(Count(Services::kObjectName), 0);
+    }
 }
 
 struct Saving : IService {
@@ -192,7 +214,7 @@ TEST_F(ServicesTest, TheRewardedVideoGrantsOnlyAFullyWatchedVideoAtTheEndOfTheFr
                 grantedFrame = engine::Time::frameCount();
             },
             [&] { ++started; });
-        h.Step(4);
+        h.RunFor(DesktopHost::kVideoSeconds + 0.1);  // a watched video plays in the host's advert panel
         EXPECT_EQ(granted, r.granted ? 1 : 0);
         EXPECT_EQ(started, r.music.empty() ? 0 : 1);
         EXPECT_EQ(music.calls, r.music);
@@ -213,7 +235,7 @@ TEST_F(ServicesTest, AVideoRewardAfterARestartStillArrives) {
     Boot();
     int granted = 0;
     Services::Common().ShowVideo([&] { ++granted; }, nullptr);
-    h.Step(4);
+    h.RunFor(DesktopHost::kVideoSeconds + 0.1);
     EXPECT_EQ(granted, 1);
 }
 

@@ -53,7 +53,7 @@ def _popup(data):
         if not any(t in BUTTONS for t in _types(o)):
             continue
         _add(o, comp("FocusItem"))
-        if o["name"] == "Close":
+        if o["name"].lower().startswith("close"):  # "Close", "closeBtn"
             _add(o, comp("FocusCancelItem"))
 
 

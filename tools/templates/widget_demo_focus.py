@@ -23,7 +23,7 @@ def part(add, canvas):
         _button(add, root, name, (-200 + 200 * k, ROW_Y), name, "FocusItem")
     _button(add, root, "Plus", (-200, ROW_Y - 150), "+", "FocusItemPress",
             [{"target": ROOT, "component": "FocusDemo", "method": "Plus"}])
-    grid = add(obj("Grid", [image(color="#1B2438"),
+    grid = add(obj("Grid", [image(color="#1B2438"), comp("RectMask2D"),
                             comp("SimpleScroller", itemPrefab={"ref": ROOT + "/Grid/Cell"}, columns=3, spacing=10,
                                  padding=10)],
                    parent=root, transform=rect((660, 800), (0, -250))))

@@ -67,6 +67,24 @@ TEST(SdlRenderBackend, CommandsDrawInOrderAndBlend) {
         << std::hex << b->ReadPixel(20, 20);
 }
 
+// Opaque meshes: a batch without blending writes its colour (and a texture's) over what lies below, and the
+// next blended batch blends again.
+TEST(SdlRenderBackend, ABatchWithoutBlendingWritesOverWhatLiesBelow) {
+    auto b = Offscreen(40, 40);
+    RenderQueue q = Queue(40, 40);
+    Box(q, 0, 0, 40, 40, Color::blue());
+    Box(q, 0, 0, 10, 10, Color{1, 0, 0, 0.5f});
+    q.commands.back().triangles->blend = false;
+    Box(q, 10, 0, 10, 10, Color::white(), std::nullopt, Texture2D::Solid(2, 2, 0x00FF0080));
+    q.commands.back().triangles->blend = false;
+    Box(q, 20, 0, 10, 10, Color{1, 0, 0, 0.5f});
+    b->Draw(q);
+    uint32_t unblended = b->ReadPixel(5, 5);
+    EXPECT_EQ(unblended >> 8, 0xFF0000u) << std::hex << unblended << ": no blue mixed in";
+    EXPECT_EQ(b->ReadPixel(15, 5) >> 8, 0x00FF00u) << std::hex << b->ReadPixel(15, 5);
+    EXPECT_TRUE(Near(b->ReadPixel(25, 5), Rgba(Color{0.5f, 0, 0.5f, 1}), 3)) << "blending is back";
+}
+
 // ---- textures -------------------------------------------------------------------------------------------
 
 TEST(SdlRenderBackend, TextureUploadFollowsItsVersion) {

@@ -30,12 +30,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "framework/localisation/LocalizedUtil.h"
 #include "game-data/config/Configure.h"
 #include "game-data/data/ItemKind.h"
 #include "game-data/level/LevelLoader.h"
 #include "game-data/progress/GameData.h"
 #include "game-data/services/GameServices.h"
 #include "level-flow/Booster.h"
+#include "level-flow/CommonTip.h"
 #include "level-flow/FinalLosePopup.h"
 #include "level-flow/Help.h"
 #include "level-flow/SkipSettlementBtn.h"
@@ -44,6 +46,7 @@
 #include "level-flow/UILosePopup.h"
 #include "level-flow/UITop.h"
 #include "level-flow/UIWinPopup.h"
+#include "meta/daily/GetItemPopup.h"
 #include "tests/level-flow/scenario/BoardTouches.h"
 #include "tests/support/OffscreenShot.h"
 
@@ -51,6 +54,7 @@ namespace sceneflow {
 namespace {
 
 using engine::GameObject;
+using Tessel::Localization::LocalizedUtil;
 
 constexpr int kWidth = 1080, kHeight = 1920;
 
@@ -347,6 +351,96 @@ TEST_F(GameFlow, OutOfMovesKeepForCoinsThenGiveUpAndTryAgain) {
     EXPECT_EQ(LevelPopupShown()->levelText->text, std::to_string(kLevel));
     EXPECT_EQ(GameData::Ins()->GetOpendedLevel(), kLevel) << "a lost level opens nothing";
     EXPECT_EQ(h.log().ErrorCount(), 0) << h.log().Dump();
+}
+
+// ---- the out-of-moves popup's offers through the desktop host's panels ----
+
+/// The out-of-moves popup of level 6, reached as the lose road does, with purchases switched on.
+struct OutOfMovesOffers : GameFlow {
+    UILosePopup* OutOfMoves() {
+        GameClient::DesktopHost::Settings settings;
+        settings.config = Tessel::Data::Json::JObject{{"SupportIAP", true}};
+        host->SetSettings(settings);
+        ToTheMap();
+        if (HasFatalFailure()) return nullptr;
+        GameData::Ins()->SaveOpendedLevel(6);
+        if (!h.LoadScene("Map")) return nullptr;
+        h.RunFor(0.5);
+        UILevelPopup* popup = OpenLevelFromTheMap(6);
+        if (!popup) return nullptr;
+        PlayFromThePopup(popup);
+        // The level's own interstitial plays first.
+        EXPECT_TRUE(h.RunUntil([&] { return Find("DesktopHost/Advert") == nullptr; }, 4));
+        EXPECT_NE(Find("DesktopHost/Banner"), nullptr) << "the banner strip lies at the foot of the level";
+        Screenshot("play-banner");
+        board()->moveLeft = 1;
+        UITop::Ins()->moves = 1;
+        PlayATurn();
+        EXPECT_TRUE(h.RunUntil([] { return OnCanvas<UILosePopup>() != nullptr; }, 5));
+        h.RunFor(0.5);
+        return OnCanvas<UILosePopup>();
+    }
+    /// The text of the toast on the screen, empty when none is shown.
+    static std::string Toast() {
+        CommonTip* tip = CommonTip::Ins();
+        return tip && tip->gameObject()->activeInHierarchy() && tip->Content ? tip->Content->text : "";
+    }
+};
+
+TEST_F(OutOfMovesOffers, TheVideoPlaysInTheAdvertPanelAndOnlyAWatchedOneGivesFiveMoves) {
+    UILosePopup* lose = OutOfMoves();
+    ASSERT_NE(lose, nullptr);
+    // Closed early: the toast, no moves, the popup stays.
+    Tap(lose->transform()->Find("VideoBtn")->gameObject());
+    ASSERT_TRUE(h.RunUntil([&] { return Find("DesktopHost/Advert") != nullptr; }, 1));
+    h.RunFor(1);
+    Screenshot("lose-video-advert");
+    Tap("DesktopHost/Advert/Close");
+    h.RunFor(0.1);
+    EXPECT_EQ(Find("DesktopHost/Advert"), nullptr);
+    EXPECT_EQ(Toast(), LocalizedUtil::t("Watch_Ad_Not_Complete"));
+    EXPECT_EQ(board()->moveLeft, 0);
+    ASSERT_EQ(OnCanvas<UILosePopup>(), lose);
+
+    // Watched to the end: five moves and the popup goes.
+    h.RunFor(2.5);  // the toast has faded
+    Tap(lose->transform()->Find("VideoBtn")->gameObject());
+    h.RunFor(4.8);
+    EXPECT_NE(Find("DesktopHost/Advert"), nullptr) << "five seconds of advert";
+    EXPECT_EQ(board()->moveLeft, 0);
+    h.RunFor(0.4);
+    EXPECT_EQ(Find("DesktopHost/Advert"), nullptr);
+    EXPECT_EQ(board()->moveLeft, UILosePopup::kKeepMoves);
+    ASSERT_TRUE(h.RunUntil([] { return OnCanvas<UILosePopup>() == nullptr; }, 2)) << "the popup closes";
+}
+
+TEST_F(OutOfMovesOffers, ThePurchaseAsksInTheSandboxDialogAndOnlyBuyGivesTheMoveAndTheRewardPopup) {
+    UILosePopup* lose = OutOfMoves();
+    ASSERT_NE(lose, nullptr);
+    GameObject* buy = lose->transform()->Find("Offer/BuyBtn")->gameObject();
+    // The offer comes up by its task, which a template may bind to a control; this one does not.
+    lose->StartCoroutine("bottomMove");
+    ASSERT_TRUE(h.RunUntil([&] { return buy->activeInHierarchy(); }, 2)) << "purchases are switched on";
+    h.RunFor(1);  // the offer has risen into place
+
+    Tap(buy);
+    ASSERT_TRUE(h.RunUntil([&] { return Find("DesktopHost/Purchase") != nullptr; }, 1));
+    Screenshot("lose-purchase-dialog");
+    Tap("DesktopHost/Purchase/Cancel");
+    h.RunFor(0.1);
+    EXPECT_EQ(Find("DesktopHost/Purchase"), nullptr);
+    EXPECT_EQ(Toast(), LocalizedUtil::t("Purchase_Fail"));
+    EXPECT_EQ(board()->moveLeft, 0);
+    ASSERT_EQ(OnCanvas<UILosePopup>(), lose);
+
+    h.RunFor(2.5);
+    Tap(buy);
+    ASSERT_TRUE(h.RunUntil([&] { return Find("DesktopHost/Purchase") != nullptr; }, 1));
+    Tap("DesktopHost/Purchase/Buy");
+    h.RunFor(0.5);
+    EXPECT_EQ(board()->moveLeft, UILosePopup::kPurchaseMoves);
+    EXPECT_NE(OnCanvas<GetItemPopup>(), nullptr) << "the goods are shown and credited by the reward popup";
+    Screenshot("lose-purchase-bought");
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(MetaScenes, SixVideosADayOnTheActionPointPopupAndSixAgainAfterMidnight) {
     const int points = Points().CurrentAP();
     for (int k = 0; k < 6; ++k) {
         Tap(popup, "WatchADButton");
-        h.RunFor(0.3);  // the press, the advert and its answer a frame later
+        h.RunFor(5.5);  // the press, the desktop's 5 s advert and its answer a frame later
     }
     EXPECT_EQ(Points().CurrentAP(), points + 30);
     EXPECT_EQ(shown->timestext->text, "0");
@@ -198,7 +198,7 @@ TEST_F(MetaScenes, SixVideosADayOnTheActionPointPopupAndSixAgainAfterMidnight) {
     EXPECT_TRUE(TesselUI::UIGreyOut::IsGrey(button->GetComponent<engine::Image>()));
     EXPECT_FALSE(button->GetComponent<AnimatedButton>()->interactable);
     Tap(popup, "WatchADButton");
-    h.RunFor(0.3);
+    h.RunFor(5.5);
     EXPECT_EQ(Points().CurrentAP(), points + 30) << "none left today";
     engine::Destroy(popup);
 
@@ -226,7 +226,7 @@ TEST_F(MetaScenes, TheFreeCoinsVideoPaysThroughTheRewardPopupAndClosesItsGateFor
             reward = p ? p->gameObject() : nullptr;
             return reward != nullptr;
         },
-        2))
+        7))
         << "the reward popup opens through the splash's opener";
     h.RunFor(0.6);
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 10);
@@ -245,7 +245,7 @@ TEST_F(MetaScenes, TheFreeCoinsVideoPaysThroughTheRewardPopupAndClosesItsGateFor
     ASSERT_TRUE(music->isPlaying());
     const double before = engine::AudioSystem::Now();
     MapScene::Ins()->WatchAdClick();
-    h.RunFor(0.3);
+    h.RunFor(5.5);
     EXPECT_TRUE(music->isPlaying());
     int pauses = 0, resumed = 0;
     for (const auto& play : engine::AudioSystem::recorder()->plays())
@@ -267,14 +267,14 @@ TEST_F(MetaScenes, TheVideoPopupsShowOnTheMap) {
     ASSERT_NE(watch, nullptr);
     Shot("watch-ad-popup");
     Tap(watch, "goBtn");
-    h.RunFor(1.5);
+    h.RunFor(6.5);
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 10);
     GameObject* coming = OpenOnTheMap("Prefabs/Popups/AdComing");
     ASSERT_NE(coming, nullptr);
     Shot("ad-coming");
     engine::Ref<GameObject> notice(coming);
     Tap(coming, "OkButton");
-    h.RunFor(1);
+    h.RunFor(6);
     EXPECT_FALSE(notice) << "closed when the advert ended";
     EXPECT_EQ(GameData::Ins()->GetPlayerCoin(), 10) << "no reward for the notice";
 }

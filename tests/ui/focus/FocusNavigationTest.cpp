@@ -5,11 +5,14 @@
 
 #include <cmath>
 
+#include "engine/core/Time.h"
+
 #include "tests/ui/focus/FocusFixture.h"
 #include "ui/focus/DisableOnFocusable.h"
 #include "ui/focus/EnableOnFocusable.h"
 #include "ui/focus/FocusCancelItem.h"
 #include "ui/focus/FocusHomeItem.h"
+#include "ui/focus/FocusInputItem.h"
 #include "ui/focus/FocusItemMulti.h"
 #include "ui/focus/FocusItemPress.h"
 #include "ui/focus/FocusItemWithExcept.h"
@@ -121,6 +124,21 @@ TEST_F(Navigation, APressItemClicksOnceForATapAndRepeatsWhileHeld) {
         Destroy(press->gameObject());
         h.RunFor(0.5);
     }
+}
+
+TEST_F(Navigation, ThePressRepeatRunsOnTheGameClock) {
+    int clicks = 0;
+    auto* press = Item<FocusItemPress>("Plus", {540, 1000}, root->transform(), &clicks);
+    Settle();
+    M()->Focus(press);
+    Time::SetTimeScale(0);
+    Down(kOk);
+    h.RunFor(1);
+    EXPECT_EQ(clicks, 0) << "paused: no repeat";
+    Up(kOk);
+    h.Step();
+    EXPECT_EQ(clicks, 1) << "the release clicks once";
+    Time::SetTimeScale(1);
 }
 
 TEST_F(Navigation, MovingAwayStopsTheRepeatAndAQuickSecondReleaseStillEndsIt) {
@@ -238,6 +256,29 @@ TEST_F(Navigation, AHeldArrowMovesOnceAtItsRelease) {
     Up(kRight);
     h.Step();
     EXPECT_EQ(Current(), b);
+}
+
+TEST_F(Navigation, ATextFieldUnderTheFocusChangesOnlyWhileEdited) {
+    Image* image = ImageAt("Name", {540, 1000}, {300, 100}, root->transform());
+    auto* field = image->gameObject()->AddComponent<InputField>();
+    field->SetText("Ann");
+    auto* item = image->gameObject()->AddComponent<FocusInputItem>();
+    EXPECT_EQ(item->inputItem.Get(), field) << "its own field";
+    Settle();
+    ASSERT_EQ(Current(), item);
+    EXPECT_EQ(item->strInput, "Ann");
+    field->SetText("Bob");
+    h.Step();
+    EXPECT_EQ(field->text, "Ann") << "changed without editing: undone";
+    field->ActivateInputField();
+    field->SetText("Cleo");
+    h.Step();
+    EXPECT_EQ(item->strInput, "Cleo") << "edited: kept";
+    field->DeactivateInputField();
+    M()->Focus(nullptr);
+    field->SetText("Dan");
+    h.Step();
+    EXPECT_EQ(field->text, "Dan") << "left alone once the focus has gone";
 }
 
 TEST(FocusSwitches, ShowOrHideByWhetherTheNavigationIsOn) {

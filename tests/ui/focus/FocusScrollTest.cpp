@@ -9,6 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/world/Camera.h"
 #include "tests/ui/focus/FocusFixture.h"
 #include "ui/focus/FocusFinger.h"
 #include "ui/focus/FocusGridCellItem.h"
@@ -231,6 +232,27 @@ TEST_F(Finger, ItJumpsAfterTheAutomaticChoiceAndGlidesAfterAnArrowEvenWhilePause
     M()->Focus(nullptr);
     h.Step();
     EXPECT_TRUE(hand->gameObject()->activeSelf()) << "it stays on the last item";
+}
+
+TEST_F(Finger, ItFollowsAnItemOnACameraCanvasThroughItsScreenPoint) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform()->SetPosition({3, -2, -10});
+    eye->AddComponent<Camera>()->orthographicSize = 9.6f;
+    GameObject* world = GameObject::CreateWith<RectTransform>("WorldCanvas");
+    world->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+    world->GetComponent<Canvas>()->planeDistance = 5;
+    h.Step();
+    FocusItem* far = Item("Far", {0, 0}, world->transform());
+    Rt(far->gameObject())->SetAnchoredPosition({200, 300});
+    Destroy(root->gameObject());
+    Settle();
+    ASSERT_EQ(Current(), far);
+    h.Step();
+    // 200 and 300 canvas pixels right of and above the middle of the 1080 x 1920 screen.
+    EXPECT_NEAR(hand->position().x, 740, 0.5f);
+    EXPECT_NEAR(hand->position().y, 1260, 0.5f);
+    EXPECT_GT(std::abs(far->GetFocusPos(false).x - 740), 100) << "the item's own world point is elsewhere";
 }
 
 TEST_F(Finger, ForceFocusPosMovesTheFingerButNotTheSearch) {
