@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -63,20 +64,29 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
     out << bytes;
 }
 
-// ---- values and keys -----------------------------------------------------------------------------------------
+// ---- values and keys
+// -----------------------------------------------------------------------------------------
 
 TEST_F(PlayerPrefsTest, ValuesComeBackExactlyAfterReopening) {
     const int ints[] = {0, 1, -1, INT_MIN, INT_MAX, 123456789};
-    const float floats[] = {0.0f, -0.0f, 0.1f, -3.4e38f, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::infinity(), 16777217.0f};
-    const std::string strings[] = {"", "plain", "中文 text", std::string("nul\0inside", 10), std::string(100000, 'x')};
+    const float floats[] = {0.0f,
+                            -0.0f,
+                            0.1f,
+                            -3.4e38f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(),
+                            16777217.0f};
+    const std::string strings[] = {"", "plain", "中文 text", std::string("nul\0inside", 10),
+                                   std::string(100000, 'x')};
     for (size_t i = 0; i < std::size(ints); ++i) PlayerPrefs::SetInt("i" + std::to_string(i), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < std::size(strings); ++i) PlayerPrefs::SetString("s" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < std::size(strings); ++i)
+        PlayerPrefs::SetString("s" + std::to_string(i), strings[i]);
     PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     PlayerPrefs::Close();
 
-    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(PlayerPrefs::GetInt("i" + std::to_string(i), 7), ints[i]);
+    for (size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt("i" + std::to_string(i), 7), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i) {
         float got = PlayerPrefs::GetFloat("f" + std::to_string(i), 7);
         EXPECT_EQ(std::signbit(got), std::signbit(floats[i])) << i;
@@ -151,16 +161,19 @@ TEST_F(PlayerPrefsTest, SaveMovesChangesIntoTheDatabaseFile) {
     fs::create_directories(copyDir);
     fs::copy_file(DbFile(), copyDir / "prefs.sqlite");
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((copyDir / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2((copyDir / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
     sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'saved'", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'saved'", -1, &st, nullptr),
+              SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "yes");
     sqlite3_finalize(st);
     sqlite3_close(db);
 }
 
-// ---- kills -----------------------------------------------------------------------------------------------------
+// ---- kills
+// -----------------------------------------------------------------------------------------------------
 
 struct Child {
     pid_t pid = -1;
@@ -212,7 +225,11 @@ bool ReadSteps(int fd, std::string& pending, std::vector<int>& steps, int want) 
 
 TEST_F(PlayerPrefsTest, KeysReportedAsSetSurviveKills) {
     std::mt19937 rng(20260101);
-    std::map<int, int> lastReported;  // slot -> step
+    // Per slot, the steps its keys may hold: the last reported one, and any step a kill cut short after it
+    // (in this round or an earlier one) until a later report overwrites the slot. Each key may be at any of
+    // them, as a cut step writes some keys and not others.
+    std::map<int, std::set<int>> allowed;
+    std::set<int> reported;  // slots with a reported step; the others may still be unset
     int nextStep = 0;
     const int rounds = 25;
     for (int round = 0; round < rounds; ++round) {
@@ -233,36 +250,48 @@ TEST_F(PlayerPrefsTest, KeysReportedAsSetSurviveKills) {
         ASSERT_TRUE(ok) << "child gave no reports";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended by itself";
         ASSERT_FALSE(steps.empty());
-        for (int s : steps) lastReported[s % 10] = s;
-        int last = steps.back();
-        int inFlight = last + 1;
+        for (int s : steps) {
+            allowed[s % 10] = {s};
+            reported.insert(s % 10);
+        }
+        const int inFlight = steps.back() + 1;
+        allowed[inFlight % 10].insert(inFlight);
 
         // A restart: open the database the child left behind.
         PlayerPrefs::Close();
-        for (auto [slot, step] : lastReported) {
-            std::string k = std::to_string(slot);
-            bool mayBeNewer = inFlight % 10 == slot;
+        for (const auto& [slot, held] : allowed) {
+            std::string k = std::to_string(slot), seen;
+            for (int step : held) seen += " " + std::to_string(step);
+            // A slot never reported may be unset: a cut step need not have written any of its keys.
+            const bool unset = !reported.count(slot);
             int i = PlayerPrefs::GetInt("int" + k, -1);
-            EXPECT_TRUE(i == step || (mayBeNewer && i == inFlight)) << "int" << k << " = " << i << ", set " << step;
             float f = PlayerPrefs::GetFloat("float" + k, -1);
-            EXPECT_TRUE(f == step + 0.5f || (mayBeNewer && f == inFlight + 0.5f)) << "float" << k << " = " << f;
             std::string t = PlayerPrefs::GetString("text" + k);
-            EXPECT_TRUE(t == "v" + std::to_string(step) || (mayBeNewer && t == "v" + std::to_string(inFlight)))
-                << "text" << k << " = " << t;
+            bool intOk = unset && i == -1, floatOk = unset && f == -1, textOk = unset && t.empty();
+            for (int step : held) {
+                intOk = intOk || i == step;
+                floatOk = floatOk || f == static_cast<float>(step) + 0.5f;
+                textOk = textOk || t == "v" + std::to_string(step);
+            }
+            EXPECT_TRUE(intOk) << "int" << k << " = " << i << ", allowed" << seen;
+            EXPECT_TRUE(floatOk) << "float" << k << " = " << f << ", allowed" << seen;
+            EXPECT_TRUE(textOk) << "text" << k << " = " << t << ", allowed" << seen;
         }
         PlayerPrefs::Close();
         nextStep = inFlight + 1;
     }
-    EXPECT_EQ(lastReported.size(), 10u);
+    EXPECT_EQ(allowed.size(), 10u);
     EXPECT_EQ(harness.log().ErrorCount(), 0) << harness.log().Dump();
 }
 
-// ---- damaged, unreadable and locked databases ----------------------------------------------------------------
+// ---- damaged, unreadable and locked databases
+// ----------------------------------------------------------------
 
 // A real database with enough rows to span many pages, closed cleanly.
 std::string MakeFullDatabase(const fs::path& dir) {
     engine::Application::SetPersistentDataPath(dir.string());
-    for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("row" + std::to_string(i), std::string(300, 'a' + i % 26));
+    for (int i = 0; i < 400; ++i)
+        PlayerPrefs::SetString("row" + std::to_string(i), std::string(300, 'a' + i % 26));
     PlayerPrefs::Close();
     return ReadFile(dir / "prefs.sqlite");
 }
@@ -324,7 +353,8 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideAndTheGameGoesOnWithDefaults) {
 
         std::vector<fs::path> aside;
         for (auto& e : fs::directory_iterator(dir))
-            if (e.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0) aside.push_back(e.path());
+            if (e.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0)
+                aside.push_back(e.path());
         if (c.damaged) {
             EXPECT_TRUE(harness.log().Contains("damaged", engine::LogLevel::Error)) << harness.log().Dump();
             ASSERT_EQ(aside.size(), 1u);
