@@ -73,8 +73,10 @@ void ZentraCenter::NotifyConfig() {
     // A snapshot: a subscriber may subscribe or leave while it is told.
     auto listeners = Listeners();
     const JObject config = ServerConfig();
-    for (auto& [token, listener] : listeners)
+    for (auto& entry : listeners) {
+        auto& listener = entry.second;  // not a structured binding: clang 14 cannot capture one
         engine::World::Guard("ZentraCenter.OnConfigInited", "", [&] { listener(config); });
+    }
 }
 
 bool ZentraCenter::EnsureStarted() {
