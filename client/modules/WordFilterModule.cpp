@@ -122,22 +122,20 @@ bool WordFilterModule::Filter(const std::string& content_in, std::string& result
     }
     const std::u32string mask = engine::utf8::Decode(replace_str);
     bool found = false;
-    // Searched in a folded copy, kept beside the text and masked alike.
+    // Searched in a folded copy, kept beside the text. Masked letters are no letters there (a value no text
+    // decodes to), so no later word is found inside a mask and the text cannot grow mask by mask.
     std::u32string folded = Folded(content);
-    const std::u32string foldedMask = Folded(mask);
+    constexpr char32_t kMasked = 0x110000;
     for (const std::u32string& word : Prepared(replace_str)) {
         if (word.empty()) continue;
         size_t from = 0;
         while (std::optional<Span> span = FindChain(folded, word, from, filter_deep)) {
             if (check_only) return true;
             const size_t length = span->last - span->first + 1;
-            std::u32string masks, foldedMasks;
-            for (size_t k = 0; k < length; ++k) {
-                masks += mask;
-                foldedMasks += foldedMask;
-            }
+            std::u32string masks;
+            for (size_t k = 0; k < length; ++k) masks += mask;
             content.replace(span->first, length, masks);
-            folded.replace(span->first, length, foldedMasks);
+            folded.replace(span->first, length, std::u32string(masks.size(), kMasked));
             // On after the mask: a mask holding a letter of the word must not be found again.
             from = span->first + masks.size();
             found = true;
