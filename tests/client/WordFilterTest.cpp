@@ -80,6 +80,16 @@ TEST(WordFilter, CheckOnlyAndTrimLeaveTheTextAsTheyFoundIt) {
     EXPECT_EQ(result, "  fine  ");
 }
 
+// A mask holding letters of a later word is not masked again: the text cannot grow mask by mask.
+TEST(WordFilter, ALaterWordIsNotFoundInsideAMask) {
+    WordFilterModule filter = WithWords({"bad", "x"});
+    std::string result;
+    EXPECT_TRUE(filter.Filter("a bad day", result, 1, false, false, "xx"));
+    EXPECT_EQ(result, "a xxxxxx day") << "the first word's mask is no text for the second";
+    EXPECT_TRUE(filter.Filter("a bad x", result, 1, false, false, "xx"));
+    EXPECT_EQ(result, "a xxxxxx xx");
+}
+
 TEST(WordFilter, WithoutAListOrWithAnEmptyMaskNothingIsFound) {
     WordFilterModule none;
     std::string result;
