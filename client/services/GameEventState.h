@@ -22,37 +22,9 @@ public:
 };
 
 /// The hooks at a level's end.
-class EndGameEventState : public GameEventState {
-public:
-    void restart() override {}
-    void draw() override {}
-    void firstStep() override {}
-    void win() override {}
-    void lose() override {}
-    void over_close() override {}
-    void hint() override {}
-    void over_ad() override {}
-    void undo() override {}
-    void over_restart() override {}
-    void over_nextLevel() override {}
-    void leaveWhilePlaying() override {}
-};
+class EndGameEventState : public GameEventState {};  // the base's empty hooks
 
 /// The hooks of a level played on this device.
-class LocalGameEventState : public GameEventState {
-public:
-    void restart() override {}
-    void draw() override {}
-    void firstStep() override {}
-    void win() override {}
-    void lose() override {}
-    void over_close() override {}
-    void hint() override {}
-    void over_ad() override {}
-    void undo() override {}
-    void over_restart() override {}
-    void over_nextLevel() override {}
-    void leaveWhilePlaying() override {}
-};
+class LocalGameEventState : public GameEventState {};  // the base's empty hooks
 
 }  // namespace UI
