@@ -114,6 +114,8 @@ TEST_F(SceneRun, BadLinesAndClicksExitTwoNamingThem) {
         {"click Canvas/StartButton/TapToStart\n", 2, "line 1: Canvas/StartButton/TapToStart: covered"},
         {"click */Logo\n", 2, "line 1: */Logo: covered"},
         {"gui Start\n", 2, "line 1: no GUI button shows \"Start\""},
+        {"type */Logo \"x\"\n", 2, "line 1: */Logo: not an input field"},
+        {"type Canvas/StartButton x\n", 2, "line 1: expected a path, then the text as a JSON string literal"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.script);
