@@ -72,6 +72,8 @@ private:
     int Drag(engine::World& world, const SceneLine& line);
     int Click(engine::World& world, const SceneLine& line);
     int PressGui(const SceneLine& line);
+    /// The `open` line: the login dialog, the user centre or the house-ad dialog.
+    int Open(const SceneLine& line);
 
     void Frames(int count);
 

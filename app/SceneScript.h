@@ -13,6 +13,8 @@
 //   gui TEXT     press the immediate-mode GUI button showing TEXT
 //   drag DY PATH press at the centre of the object at PATH, move DY screen pixels up (down when negative,
 //                -2000 to 2000) over ten frames, then release
+//   open NAME    opens what no screen of this game calls: login (the login module's dialog), usercentre
+//                (the user centre) or housead (the house-ad dialog)
 
 #include <istream>
 #include <optional>
@@ -22,7 +24,7 @@
 namespace tessel {
 
 struct SceneLine {
-    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Hold, Drag };
+    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Hold, Drag, Open };
     int number = 0;    // line number in the file, from 1
     std::string text;  // the line as written, without surrounding blanks
     Kind kind = Kind::Wait;
