@@ -86,6 +86,20 @@ TEST(LevelCheck, ABrokenAssetGivesEveryProblemWithItsLevelAndKey) {
     EXPECT_EQ(Check(Quote(dir.dir() / "12.json")).first, 0) << "a single level file";
 }
 
+TEST(LevelCheck, ABoardLargerThanThePlayScreenIsRefusedWithTheReadersReason) {
+    frameworktest::TestKeys dir;
+    std::ofstream(dir.dir() / "3.json") << MakeLevel(32, 32).ToString();
+    auto [status, out] = Check(Quote(dir.dir() / "3.json"));
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("level 3: width: " + LevelFileReader::TooLarge(32)), std::string::npos) << out;
+    EXPECT_NE(out.find("level 3: height: " + LevelFileReader::TooLarge(32)), std::string::npos) << out;
+
+    // The bot plays nothing of it.
+    auto [botStatus, botOut] = Check("--bot 1 --jobs 1 " + Quote(dir.dir() / "3.json"));
+    EXPECT_NE(botStatus, 0) << botOut;
+    EXPECT_EQ(botOut.find("\"winRate\""), std::string::npos) << botOut;
+}
+
 TEST(LevelCheck, ALoneLevelFileIsNumberedAsTheGamePlaysIt) {
     frameworktest::TestKeys dir;
     JObject bad = MakeLevel();
