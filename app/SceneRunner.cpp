@@ -17,6 +17,7 @@
 #include "client/bridge/DesktopHost.h"
 #include "client/bridge/NativeModule.h"
 #include "client/game-centre/ZentraCenter.h"
+#include "client/modules/PalloPassLogin.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -178,6 +179,14 @@ JObject Saved() {
                    {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)}};
 }
 
+/// The stored account: its name, the agreement and whether a password is kept (never which).
+JObject SavedAccount() {
+    using GameClient::PalloPassLogin;
+    return JObject{{"username", PalloPassLogin::Username()},
+                   {"agreed", PalloPassLogin::UserAgree()},
+                   {"hasPassword", !PalloPassLogin::Password().empty()}};
+}
+
 }  // namespace
 
 bool SceneRunner::Wanted(const AppOptions& options) {
@@ -328,6 +337,23 @@ int SceneRunner::PressGui(const SceneLine& line) {
     return missing();
 }
 
+int SceneRunner::Open(const SceneLine& line) {
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client) {
+        std::fprintf(stderr, "tessel-match: line %d: no client host to open %s\n", line.number,
+                     line.argument.c_str());
+        return 2;
+    }
+    if (line.argument == "login")
+        client->Login().Login(false, nullptr);
+    else if (line.argument == "usercentre")
+        client->Login().OpenUserCenter();
+    else
+        client->Ads().ShowPalloAd(nullptr);
+    driver_.frame();
+    return 0;
+}
+
 int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
     using Kind = SceneLine::Kind;
     auto& clocks = world.clocks();
@@ -373,6 +399,8 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             return Drag(world, line);
         case Kind::Type:
             return Type(world, line);
+        case Kind::Open:
+            return Open(line);
     }
     return 0;
 }
@@ -437,7 +465,9 @@ JObject SceneRunner::ScreenAndSaved() {
             host.Add(GameClient::DesktopHost::ToJson(desktop->record[i]));
         hostCallsShown_ = desktop->record.size();
     }
-    return JObject{{"popups", popups}, {"host", host}, {"saved", Saved()}};
+    JObject saved = Saved();
+    saved.Add("account", SavedAccount());
+    return JObject{{"popups", popups}, {"host", host}, {"saved", saved}};
 }
 
 std::string SceneRunner::DumpState(int step, const std::string& line) {

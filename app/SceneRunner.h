@@ -76,6 +76,8 @@ private:
     int Click(engine::World& world, const SceneLine& line);
     int Type(engine::World& world, const SceneLine& line);
     int PressGui(const SceneLine& line);
+    /// The `open` line: the login dialog, the user centre or the house-ad dialog.
+    int Open(const SceneLine& line);
 
     void Frames(int count);
 

@@ -46,7 +46,7 @@ std::optional<int> SceneScript::KeyCode(const std::string& name) {
 
 bool SceneScript::IsCommand(const std::string& command) {
     for (const char* known :
-         {"click", "wait", "clock", "pause", "key", "shot", "gui", "hold", "drag", "type"})
+         {"click", "wait", "clock", "pause", "key", "shot", "gui", "hold", "drag", "type", "open"})
         if (command == known) return true;
     return false;
 }
@@ -175,6 +175,10 @@ std::string SceneScript::ParseLine(const std::string& text, SceneLine& line) {
                    "from 0 to 600";
         line.keyCode = *code;
         line.seconds = *s;
+    } else if (command == "open") {
+        line.kind = SceneLine::Kind::Open;
+        if (rest != "login" && rest != "usercentre" && rest != "housead")
+            return "expected login, usercentre or housead";
     } else {
         return "unknown command";
     }

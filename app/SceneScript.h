@@ -16,6 +16,8 @@
 //   type PATH TEXT  the input field at PATH gets TEXT as typed (focused, its old text cleared, the text typed
 //                in one frame, the edit ended); TEXT is a JSON string literal ending the line, so it may be
 //                empty or hold blanks ("" or "Ab 12"); PATH is what stands before its opening quote
+//   open NAME    opens what no screen of this game calls: login (the login module's dialog), usercentre
+//                (the user centre) or housead (the house-ad dialog)
 
 #include <istream>
 #include <optional>
@@ -25,7 +27,7 @@
 namespace tessel {
 
 struct SceneLine {
-    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Hold, Drag, Type };
+    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Hold, Drag, Type, Open };
     int number = 0;    // line number in the file, from 1
     std::string text;  // the line as written, without surrounding blanks
     Kind kind = Kind::Wait;

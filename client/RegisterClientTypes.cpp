@@ -12,6 +12,8 @@
 #include "client/services/FullScreen.h"
 #include "client/services/MainBGManager.h"
 #include "client/services/NetControlBtn.h"
+#include "client/services/PalloAdDialog.h"
+#include "client/services/PalloPassUI.h"
 #include "client/services/SNSButton.h"
 #include "client/services/ScreenFit.h"
 #include "client/services/Services.h"
@@ -44,6 +46,9 @@ void RegisterClientTypes() {
     AtlasLoader::RegisterInit();
     engine::TypeRegistry::Register<DesktopPanels>("DesktopPanels");
     engine::TypeRegistry::Register<ZentraCenter>("ZentraCenter");
+    // The account dialog and the house-ad dialog.
+    engine::TypeRegistry::Register<PalloPassUI>("PalloPassUI");
+    engine::TypeRegistry::Register<PalloAdDialog>("PalloAdDialog");
     // Events and analytics reach the live host; without one (before the boot, after a restart) they are
     // dropped.
     ClientEvent::SetBusResolver([]() -> ClientEvent::IBus* {
