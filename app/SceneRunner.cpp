@@ -28,6 +28,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GuiSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "framework/json/JToken.h"
@@ -191,6 +192,7 @@ SceneRunner::Driver SceneRunner::Headless(engine::World& world) {
         engine::InputDevice::MouseButton(0, down);
     };
     d.move = [](engine::Vector2 at) { engine::InputDevice::MouseMove(at); };
+    d.text = [](const std::string& utf8) { engine::InputDevice::Text(utf8); };
     d.key = [](int code, bool down) {
         if (down)
             engine::InputDevice::KeyDown(static_cast<engine::KeyCode>(code));
@@ -210,6 +212,7 @@ SceneRunner::Driver SceneRunner::Windowed(engine::World& world, engine::WindowHo
     d.pointer = [&host](engine::Vector2 at, bool down) { PushPointer(host.PointerMapping(), at, down); };
     d.key = [](int code, bool down) { PushKey(code, down); };
     d.move = [&host](engine::Vector2 at) { PushPointerMove(host.PointerMapping(), at); };
+    d.text = [](const std::string& utf8) { PushText(utf8); };
     d.guiByPointer = true;
     return d;
 }
@@ -248,6 +251,31 @@ int SceneRunner::Click(engine::World& world, const SceneLine& line) {
     driver_.frame();
     driver_.pointer(at, false);
     driver_.frame();
+    return 0;
+}
+
+int SceneRunner::Type(engine::World& world, const SceneLine& line) {
+    auto refuse = [&](const char* why) {
+        std::fprintf(stderr, "tessel-match: line %d: %s: %s\n", line.number, line.argument.c_str(), why);
+        return 2;
+    };
+    engine::GameObject* target = Resolve(world, line.argument);
+    if (target && !target->GetComponent<engine::InputField>()) return refuse("not an input field");
+    // Focused by a press, as a player's finger would: a hidden or covered field is refused like a click.
+    SceneLine press = line;
+    press.kind = SceneLine::Kind::Click;
+    if (int status = Click(world, press)) return status;
+    auto fieldNow = [&]() -> engine::InputField* {
+        engine::GameObject* go = Resolve(world, line.argument);
+        return go ? go->GetComponent<engine::InputField>() : nullptr;
+    };
+    engine::InputField* field = fieldNow();
+    if (!field || !field->isFocused()) return refuse("not editable");
+    // The old text goes as a select-all and delete would take it; the new one comes in one frame.
+    field->SetText("");
+    driver_.text(line.typed);
+    driver_.frame();
+    if (engine::InputField* still = fieldNow()) still->DeactivateInputField();
     return 0;
 }
 
@@ -343,6 +371,8 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             return PressGui(line);
         case Kind::Drag:
             return Drag(world, line);
+        case Kind::Type:
+            return Type(world, line);
     }
     return 0;
 }

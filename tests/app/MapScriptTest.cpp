@@ -22,14 +22,10 @@ class MapScript : public BinaryRunTest {
 protected:
     std::vector<JObject> Run(const std::string& script, const std::string& extra = "",
                              const std::string& prefix = "") {
-        std::ofstream(dir / "script.txt") << script;
-        Outcome r = Exec(prefix, "--data-dir " + DataDir() + " --now " + kNow + " --script " +
-                                     Quote((dir / "script.txt").string()) + " --dump-state " + extra);
+        Outcome r = Exec(prefix, "--data-dir " + DataDir() + " --now " + kNow + " " + ScriptArg(script) +
+                                     " --dump-state " + extra);
         EXPECT_EQ(r.status, 0) << r.err << r.out;
-        std::vector<JObject> out;
-        for (const std::string& line : Lines(r.out))
-            if (!line.empty() && line[0] == '{') out.push_back(JObject::Parse(line));
-        return out;
+        return DumpStates(r.out);
     }
     static std::vector<std::string> Popups(const JObject& state) {
         std::vector<std::string> out;
@@ -93,10 +89,9 @@ TEST_F(MapScript, EachMapButtonOpensItsPopupOrNothing) {
 }
 
 TEST_F(MapScript, WithoutDevTheDeveloperButtonIsNotThere) {
-    std::ofstream(dir / "script.txt")
-        << "wait 0.5\nclick Canvas/StartButton\nwait 1\nclick Canvas/GMButton\n";
     Outcome r =
-        Exec("", "--headless --data-dir " + DataDir() + " --script " + Quote((dir / "script.txt").string()));
+        Exec("", "--headless --data-dir " + DataDir() + " " +
+                     ScriptArg("wait 0.5\nclick Canvas/StartButton\nwait 1\nclick Canvas/GMButton\n"));
     EXPECT_EQ(r.status, 2) << "a click on a hidden object\n" << r.err;
     EXPECT_NE(r.err.find("Canvas/GMButton"), std::string::npos) << r.err;
 }
@@ -112,16 +107,10 @@ TEST_F(MapScript, ADragScrollsAwayAndTheButtonBringsMyLevelBack) {
         std::string prefix, args;
     };
     std::vector<Mode> modes = {{"headless", "", "--headless"}};
-    if (Have("xvfb-run"))
-        modes.push_back(
-            {"window",
-             "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
-             ""});
+    if (Have("xvfb-run")) modes.push_back({"window", kWindowPrefix, ""});
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.name);
-        std::ofstream(dir / "script.txt") << away + back;
-        Outcome r = Exec(m.prefix, m.args + " --data-dir " + DataDir(m.name) + " --script " +
-                                       Quote((dir / "script.txt").string()));
+        Outcome r = Exec(m.prefix, m.args + " --data-dir " + DataDir(m.name) + " " + ScriptArg(away + back));
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_NE(r.err.find("line 8: Canvas/foundTarget: hidden"), std::string::npos)
             << "the first click found the button, the second found it gone\n"
