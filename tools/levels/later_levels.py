@@ -23,6 +23,9 @@ COLOUR_TARGETS = {"b": BLUE, "g": GREEN, "o": ORANGE, "u": PURPLE, "r": RED, "y"
 FIRST = {"waffle": 13, "marshmallow": 7, "ice": 20, "chocolate": 41, "cage": 61, "rock": 81, "ginger": 31,
          "special": 26, "cookie": 6, "treasure": 101, "fence": 141, "grass": 161, "pest": 191,
          "pollution": 301, "box": 341, "plus5": 371}
+# Past this level the drawn rows are lighter: five colours, three elements on every third level only, a tenth
+# level less heavy, pollution targets just past what is laid, treasures only above plain cookies.
+LIGHTER_FROM = 250
 INTRODUCED = {101: "treasure", 141: "fence", 161: "grass", 191: "pest", 301: "pollution", 341: "box",
               371: "plus5"}
 
@@ -51,9 +54,10 @@ def _cells(board, rows):
     return [(i, j) for i in rows for j, ch in enumerate(board[i]) if ch not in " ="]
 
 
-def _open_below(board, i, j):
-    """Whether a piece at (i, j) can fall to the bottom row: every cell below it is a cell of the board."""
-    return all(board[k][j] not in " =" for k in range(i, len(board)))
+def _open_below(board, i, j, plain=False):
+    """Whether a piece at (i, j) can fall to the bottom row: every cell below it is a cell of the board (and,
+    with `plain`, holds a cookie, no blocker)."""
+    return all(board[k][j] not in " =" and (not plain or board[k][j] == ".") for k in range(i + 1, len(board)))
 
 
 class Row:
@@ -86,7 +90,8 @@ class Row:
 def add_element(row, name, rng, heavy):
     """Puts one element on the row's board with its target; `heavy` asks for more of it."""
     n, h = row.n, row.h
-    more = 1.3 if heavy else 1.0
+    late = n > LIGHTER_FROM
+    more = (1.15 if late else 1.3) if heavy else 1.0
     if name == "waffle":
         layers = rng.choice("123" if n > 150 else "12")
         top = rng.randrange(h - 3, h - 1)
@@ -126,7 +131,8 @@ def add_element(row, name, rng, heavy):
         row.target(COOKIE, int(rng.randint(26, 32) * more), COLOUR_TARGETS[colour])
     elif name == "treasure":
         # Only where a treasure can fall all the way down; it leaves at the bottom of such a column.
-        cells = [c for c in _free(row.board, rng, row.w * h, rows=range(1, h // 2)) if _open_below(row.board, *c)]
+        cells = [c for c in _free(row.board, rng, row.w * h, rows=range(1, h // 2))
+                 if _open_below(row.board, *c, plain=late)]
         rng.shuffle(cells)
         cells = sorted(cells[:rng.randint(1, 2)])
         row.place(cells, "T")
@@ -154,7 +160,7 @@ def add_element(row, name, rng, heavy):
     elif name == "pollution":
         cells = _free(row.board, rng, rng.randint(1, 2), rows=range(2, h - 2))
         row.place(cells, "X")
-        row.target(POLLUTION, len(cells) + rng.randint(1, 3))
+        row.target(POLLUTION, len(cells) + (1 if late else rng.randint(1, 3)))
     elif name == "box":
         cells = _free(row.board, rng, rng.randint(1, 2), rows=range(2, h - 2))
         row.place(cells, "B")
@@ -184,7 +190,7 @@ def drawn(n):
     """The row of a level that brings in nothing new."""
     rng = random.Random(n * 7919)
     colours = rng.choice(["bgory", "bgoru", "bgouy", "bgury"])
-    if n % 17 == 0:
+    if n % 17 == 0 and n <= LIGHTER_FROM:
         colours = "bgoury"
     shape = shapes()[rng.randrange(len(shapes()))]
     row = Row(n, shape, colours)
@@ -193,7 +199,7 @@ def drawn(n):
     picks = []
     if n - since <= 6:
         picks.append(lean)  # the newest element, five levels more
-    count = 1 if n < 130 else (2 if n < 260 else 3)
+    count = 1 if n < 130 else (2 if n < 260 or (n > LIGHTER_FROM and n % 3) else 3)
     count = min(count, 3) - (1 if n % 10 == 1 else 0)  # after each tenth level, a lighter one
     while len(picks) < max(1, count):
         e = rng.choice(available)
@@ -236,7 +242,7 @@ def introduced(n, name):
                     note="pests (their tutorial step and map tip): each eats a cookie a turn")
     if name == "pollution":
         board = put(full(8, 8), [(2, 3), (2, 4)], "X")
-        return dict(board=board, colours="bgory", targets=[(POLLUTION, 4)],
+        return dict(board=board, colours="bgory", targets=[(POLLUTION, 3)],
                     note="pollution (its tutorial step and map tip): one more each turn none is cleared")
     if name == "box":
         # A box above a ready swap: the run beside it opens it.

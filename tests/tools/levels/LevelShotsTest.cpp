@@ -122,8 +122,8 @@ TEST(LevelShots, TenLevelsBoardsAreDrawnAndDifferent) {
 }
 
 TEST(LevelShots, TenLaterLevelsBoardsAreDrawnAndDifferent) {
-    // Treasures, fences and the mixes of the levels past 100.
-    ShootLevels({101, 104, 112, 120, 126, 133, 141, 142, 146, 150});
+    // Treasures, fences, grass and pests brought in, and the mixes of the levels past 100.
+    ShootLevels({101, 112, 141, 150, 161, 175, 191, 205, 230, 250});
 }
 
 }  // namespace
