@@ -17,6 +17,7 @@
 #include "client/bridge/DesktopHost.h"
 #include "client/bridge/NativeModule.h"
 #include "client/game-centre/ZentraCenter.h"
+#include "client/services/QRCodeDialog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -279,6 +280,13 @@ int SceneRunner::Type(engine::World& world, const SceneLine& line) {
     return 0;
 }
 
+int SceneRunner::Open(const SceneLine& line) {
+    // The entries that only other builds' screens open; each shows what its screen would.
+    if (line.entry == "qr") GameClient::QRCodeDialog::Show(line.argument);
+    driver_.frame();
+    return 0;
+}
+
 int SceneRunner::Drag(engine::World& world, const SceneLine& line) {
     engine::GameObject* target = Resolve(world, line.argument);
     if (!target || !target->activeInHierarchy()) {
@@ -373,6 +381,8 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             return Drag(world, line);
         case Kind::Type:
             return Type(world, line);
+        case Kind::Open:
+            return Open(line);
     }
     return 0;
 }
