@@ -18,6 +18,7 @@
 #include "client/bridge/NativeModule.h"
 #include "client/game-centre/ZentraCenter.h"
 #include "client/modules/PalloPassLogin.h"
+#include "client/services/QRCodeDialog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -338,15 +339,21 @@ int SceneRunner::PressGui(const SceneLine& line) {
 }
 
 int SceneRunner::Open(const SceneLine& line) {
+    // The entries that only other builds' screens open; each shows what its screen would.
+    if (line.entry == "qr") {
+        GameClient::QRCodeDialog::Show(line.argument);
+        driver_.frame();
+        return 0;
+    }
     GameClient::Client* client = GameClient::Client::Ins();
     if (!client) {
         std::fprintf(stderr, "tessel-match: line %d: no client host to open %s\n", line.number,
-                     line.argument.c_str());
+                     line.entry.c_str());
         return 2;
     }
-    if (line.argument == "login")
+    if (line.entry == "login")
         client->Login().Login(false, nullptr);
-    else if (line.argument == "usercentre")
+    else if (line.entry == "usercentre")
         client->Login().OpenUserCenter();
     else
         client->Ads().ShowPalloAd(nullptr);

@@ -6,6 +6,7 @@
 #include "meta/daily/GetItemPopup.h"
 #include "meta/daily/MailInfoData.h"
 #include "meta/daily/MailRedPoint.h"
+#include "meta/daily/OnlineCD.h"
 #include "meta/daily/RewardItem.h"
 #include "meta/map/ActionPointManager.h"
 #include "meta/map/ActionPointPopup.h"
@@ -58,6 +59,7 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<DailyRewards>("DailyRewards");
     TypeRegistry::Register<GetItemPopup>("GetItemPopup");
     TypeRegistry::Register<MailRedPoint>("MailRedPoint");
+    TypeRegistry::Register<OnlineCD>("OnlineCD");
     TypeRegistry::Register<VIPManager>("VIPManager");
     TypeRegistry::Register<ActionPointPopup>("ActionPointPopup");
     TypeRegistry::Register<RewardItem>("RewardItem");
