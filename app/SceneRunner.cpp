@@ -17,6 +17,8 @@
 #include "client/bridge/DesktopHost.h"
 #include "client/bridge/NativeModule.h"
 #include "client/game-centre/ZentraCenter.h"
+#include "client/modules/PalloPassLogin.h"
+#include "client/services/QRCodeDialog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GuiSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "framework/json/JToken.h"
@@ -199,6 +202,14 @@ JObject Saved() {
                    {"refreshLevel", PlayerPrefsAES::GetInt(FortuneWheelManager::LastCostAddLevel, 0)}};
 }
 
+/// The stored account: its name, the agreement and whether a password is kept (never which).
+JObject SavedAccount() {
+    using GameClient::PalloPassLogin;
+    return JObject{{"username", PalloPassLogin::Username()},
+                   {"agreed", PalloPassLogin::UserAgree()},
+                   {"hasPassword", !PalloPassLogin::Password().empty()}};
+}
+
 }  // namespace
 
 bool SceneRunner::Wanted(const AppOptions& options) {
@@ -213,6 +224,7 @@ SceneRunner::Driver SceneRunner::Headless(engine::World& world) {
         engine::InputDevice::MouseButton(0, down);
     };
     d.move = [](engine::Vector2 at) { engine::InputDevice::MouseMove(at); };
+    d.text = [](const std::string& utf8) { engine::InputDevice::Text(utf8); };
     d.key = [](int code, bool down) {
         if (down)
             engine::InputDevice::KeyDown(static_cast<engine::KeyCode>(code));
@@ -232,6 +244,7 @@ SceneRunner::Driver SceneRunner::Windowed(engine::World& world, engine::WindowHo
     d.pointer = [&host](engine::Vector2 at, bool down) { PushPointer(host.PointerMapping(), at, down); };
     d.key = [](int code, bool down) { PushKey(code, down); };
     d.move = [&host](engine::Vector2 at) { PushPointerMove(host.PointerMapping(), at); };
+    d.text = [](const std::string& utf8) { PushText(utf8); };
     d.guiByPointer = true;
     return d;
 }
@@ -270,6 +283,31 @@ int SceneRunner::Click(engine::World& world, const SceneLine& line) {
     driver_.frame();
     driver_.pointer(at, false);
     driver_.frame();
+    return 0;
+}
+
+int SceneRunner::Type(engine::World& world, const SceneLine& line) {
+    auto refuse = [&](const char* why) {
+        std::fprintf(stderr, "tessel-match: line %d: %s: %s\n", line.number, line.argument.c_str(), why);
+        return 2;
+    };
+    engine::GameObject* target = Resolve(world, line.argument);
+    if (target && !target->GetComponent<engine::InputField>()) return refuse("not an input field");
+    // Focused by a press, as a player's finger would: a hidden or covered field is refused like a click.
+    SceneLine press = line;
+    press.kind = SceneLine::Kind::Click;
+    if (int status = Click(world, press)) return status;
+    auto fieldNow = [&]() -> engine::InputField* {
+        engine::GameObject* go = Resolve(world, line.argument);
+        return go ? go->GetComponent<engine::InputField>() : nullptr;
+    };
+    engine::InputField* field = fieldNow();
+    if (!field || !field->isFocused()) return refuse("not editable");
+    // The old text goes as a select-all and delete would take it; the new one comes in one frame.
+    field->SetText("");
+    driver_.text(line.typed);
+    driver_.frame();
+    if (engine::InputField* still = fieldNow()) still->DeactivateInputField();
     return 0;
 }
 
@@ -322,6 +360,29 @@ int SceneRunner::PressGui(const SceneLine& line) {
     return missing();
 }
 
+int SceneRunner::Open(const SceneLine& line) {
+    // The entries that only other builds' screens open; each shows what its screen would.
+    if (line.entry == "qr") {
+        GameClient::QRCodeDialog::Show(line.argument);
+        driver_.frame();
+        return 0;
+    }
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client) {
+        std::fprintf(stderr, "tessel-match: line %d: no client host to open %s\n", line.number,
+                     line.entry.c_str());
+        return 2;
+    }
+    if (line.entry == "login")
+        client->Login().Login(false, nullptr);
+    else if (line.entry == "usercentre")
+        client->Login().OpenUserCenter();
+    else
+        client->Ads().ShowPalloAd(nullptr);
+    driver_.frame();
+    return 0;
+}
+
 int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
     using Kind = SceneLine::Kind;
     auto& clocks = world.clocks();
@@ -365,6 +426,10 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             return PressGui(line);
         case Kind::Drag:
             return Drag(world, line);
+        case Kind::Type:
+            return Type(world, line);
+        case Kind::Open:
+            return Open(line);
     }
     return 0;
 }
@@ -429,7 +494,9 @@ JObject SceneRunner::ScreenAndSaved() {
             host.Add(GameClient::DesktopHost::ToJson(desktop->record[i]));
         hostCallsShown_ = desktop->record.size();
     }
-    return JObject{{"popups", popups}, {"host", host}, {"saved", Saved()}};
+    JObject saved = Saved();
+    saved.Add("account", SavedAccount());
+    return JObject{{"popups", popups}, {"host", host}, {"saved", saved}};
 }
 
 std::string SceneRunner::DumpState(int step, const std::string& line) {

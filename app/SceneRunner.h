@@ -5,7 +5,8 @@
 // each: {"step", "line", "scene", "popups", "focus", "host", "saved"}.
 //
 // Exit status: 0 (also when a line quits the game: its JSON line is printed and later lines do not run);
-// 2 for a bad line (its number) or a click on an object that is missing, hidden or covered (its path);
+// 2 for a bad line (its number), a click on an object that is missing, hidden or covered, or a `type` on one
+// that is no input field or is not editable (its path);
 // 1 when the client host is not ready within 10 game seconds or a line has not settled within 10 game
 // seconds (its number).
 
@@ -37,6 +38,8 @@ public:
         std::function<void(int keyCode, bool down)> key;
         /// The held pointer moves to a screen point.
         std::function<void(engine::Vector2 screen)> move;
+        /// Text typed (UTF-8), read in the next frame.
+        std::function<void(const std::string& utf8)> text;
         /// A `gui` line presses its button with the pointer (in a window, so it passes the event pump);
         /// otherwise through the GUI's own press.
         bool guiByPointer = false;
@@ -71,6 +74,9 @@ public:
 private:
     int Drag(engine::World& world, const SceneLine& line);
     int Click(engine::World& world, const SceneLine& line);
+    int Type(engine::World& world, const SceneLine& line);
+    /// open NAME: the entry of that name, as its screen would open it.
+    int Open(const SceneLine& line);
     int PressGui(const SceneLine& line);
 
     void Frames(int count);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/Files.h"
 
 namespace tessel {
@@ -44,9 +45,75 @@ std::optional<int> SceneScript::KeyCode(const std::string& name) {
 }
 
 bool SceneScript::IsCommand(const std::string& command) {
-    for (const char* known : {"click", "wait", "clock", "pause", "key", "shot", "gui", "hold", "drag"})
+    for (const char* known :
+         {"click", "wait", "clock", "pause", "key", "shot", "gui", "hold", "drag", "type", "open"})
         if (command == known) return true;
     return false;
+}
+
+std::string SceneScript::StringLiteral(const std::string& literal, std::string& out) {
+    out.clear();
+    if (literal.empty() || literal[0] != '"') return "the text does not start with a quote";
+    auto hex4 = [&](size_t at) -> std::optional<char32_t> {
+        if (at + 4 > literal.size()) return std::nullopt;
+        char32_t v = 0;
+        for (size_t k = at; k < at + 4; ++k) {
+            const char c = literal[k];
+            const int d = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+            if (d < 0) return std::nullopt;
+            v = v * 16 + static_cast<char32_t>(d);
+        }
+        return v;
+    };
+    size_t i = 1;
+    for (;;) {
+        if (i >= literal.size()) return "the text's closing quote is missing";
+        const unsigned char c = static_cast<unsigned char>(literal[i]);
+        if (c == '"') break;
+        if (c < 0x20) return "a control character in the text (write it as an escape)";
+        if (c != '\\') {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (i + 1 >= literal.size()) return "the text's closing quote is missing";
+        const char e = literal[i + 1];
+        static const std::pair<char, char> simple[] = {{'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'b', '\b'},
+                                                       {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'}};
+        bool done = false;
+        for (const auto& [name, value] : simple)
+            if (e == name) {
+                out += value;
+                done = true;
+            }
+        if (done) {
+            i += 2;
+            continue;
+        }
+        if (e != 'u') return std::string("a bad escape in the text: \\") + e;
+        std::optional<char32_t> unit = hex4(i + 2);
+        if (!unit) return "a bad escape in the text: \\u needs four hex digits";
+        i += 6;
+        char32_t code = *unit;
+        if (code >= 0xDC00 && code <= 0xDFFF) return "a bad escape in the text: a lone low surrogate";
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            std::optional<char32_t> low =
+                i + 1 < literal.size() && literal[i] == '\\' && literal[i + 1] == 'u' ? hex4(i + 2)
+                                                                                      : std::nullopt;
+            if (!low || *low < 0xDC00 || *low > 0xDFFF)
+                return "a bad escape in the text: a high surrogate without its low one";
+            code = 0x10000 + ((code - 0xD800) << 10) + (*low - 0xDC00);
+            i += 6;
+        }
+        engine::utf8::Append(out, code);
+    }
+    if (i + 1 != literal.size()) return "text after the closing quote";
+    // Typed text is characters: a broken byte sequence is refused rather than typed as U+FFFD.
+    if (engine::utf8::Encode(engine::utf8::Decode(out)) != out) return "the text is not UTF-8";
+    return {};
 }
 
 std::string SceneScript::ParseLine(const std::string& text, SceneLine& line) {
@@ -84,6 +151,27 @@ std::string SceneScript::ParseLine(const std::string& text, SceneLine& line) {
         if (!d || *d < -kLongestDrag || *d > kLongestDrag || line.argument.empty())
             return "expected screen pixels from -2000 to 2000, then a path";
         line.pixels = *d;
+    } else if (command == "type") {
+        line.kind = SceneLine::Kind::Type;
+        // The path is what stands before the first quote; the literal runs from there to the line's end.
+        const size_t quote = rest.find('"');
+        line.argument = quote == std::string::npos ? rest : Trim(rest.substr(0, quote));
+        if (quote == std::string::npos || quote == 0 || line.argument.empty() ||
+            (rest[quote - 1] != ' ' && rest[quote - 1] != '\t'))
+            return "expected a path, then the text as a JSON string literal";
+        if (std::string why = StringLiteral(rest.substr(quote), line.typed); !why.empty()) return why;
+    } else if (command == "open") {
+        line.kind = SceneLine::Kind::Open;
+        const size_t split = rest.find_first_of(" \t");
+        line.entry = rest.substr(0, split);
+        line.argument = split == std::string::npos ? std::string() : Trim(rest.substr(split));
+        if (line.entry == "qr") {
+            if (line.argument.empty()) return "expected qr, then the text to show";
+        } else if (line.entry != "login" && line.entry != "usercentre" && line.entry != "housead") {
+            return "expected login, usercentre, housead or qr TEXT";
+        } else if (!line.argument.empty()) {
+            return "expected nothing after " + line.entry;
+        }
     } else if (command == "key") {
         line.kind = SceneLine::Kind::Key;
         auto code = KeyCode(rest);

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tessel {
 
@@ -76,6 +78,22 @@ void PushKey(int keyCode, bool down) {
     e.key.keysym.sym = SdlKey(keyCode);
     e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
     SDL_PushEvent(&e);
+}
+
+void PushText(const std::string& utf8) {
+    // A text event holds less than SDL_TEXTINPUTEVENT_TEXT_SIZE bytes: cut between characters.
+    constexpr size_t kRoom = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
+    size_t at = 0;
+    while (at < utf8.size()) {
+        size_t end = std::min(utf8.size(), at + kRoom);
+        while (end > at + 1 && end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            --end;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::memcpy(e.text.text, utf8.data() + at, end - at);
+        SDL_PushEvent(&e);
+        at = end;
+    }
 }
 
 }  // namespace tessel

@@ -2,6 +2,8 @@
 // Input of a windowed scene script, given as SDL events, so it reaches the game through the window's own
 // event pump as a player's would.
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/render/Letterbox.h"
 
@@ -14,5 +16,7 @@ void PushPointer(const engine::Letterbox& mapping, engine::Vector2 screen, bool 
 void PushPointerMove(const engine::Letterbox& mapping, engine::Vector2 screen);
 /// A key going down or up, by the game's key code (the focus keys and the arrows).
 void PushKey(int keyCode, bool down);
+/// Text typed (UTF-8), in as many text events as it needs.
+void PushText(const std::string& utf8);
 
 }  // namespace tessel

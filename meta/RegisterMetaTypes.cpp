@@ -62,6 +62,7 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<DailyRewards>("DailyRewards");
     TypeRegistry::Register<GetItemPopup>("GetItemPopup");
     TypeRegistry::Register<MailRedPoint>("MailRedPoint");
+    TypeRegistry::Register<OnlineCD>("OnlineCD");
     TypeRegistry::Register<VIPManager>("VIPManager");
     TypeRegistry::Register<ActionPointPopup>("ActionPointPopup");
     TypeRegistry::Register<RewardItem>("RewardItem");
@@ -73,7 +74,6 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<AdComing>("AdComing");
     TypeRegistry::Register<ShowFloatNativeAds>("ShowFloatNativeAds");
     // Daily tasks, online time, sign-in and the lucky wheel.
-    TypeRegistry::Register<OnlineCD>("OnlineCD");
     TypeRegistry::Register<DailyTaskPopup>("DailyTaskPopup");
     TypeRegistry::Register<DailyRewardsInterface>("DailyRewardsInterface");
     TypeRegistry::Register<FortuneWheelManager>("FortuneWheelManager");

@@ -33,6 +33,11 @@ std::string TextOf(const JToken& t) {
 
 }  // namespace
 
+std::string LevelFileReader::TooLarge(int side) {
+    return std::to_string(side) + " cells is more than the Play screen shows: at most " +
+           std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide) + " cells fit its 1080 x 1920 layout";
+}
+
 std::vector<std::string> LevelFileReader::Split(std::string_view text) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -158,9 +163,12 @@ private:
         for (auto [v, key] : {std::pair{w, "width"}, std::pair{h, "height"}}) {
             if (!v) {
                 ok = false;
-            } else if (*v < 1 || *v > LevelFileReader::kMaxSide) {
+            } else if (*v < 1) {
                 Fatal(key,
                       std::to_string(*v) + " is outside 1.." + std::to_string(LevelFileReader::kMaxSide));
+                ok = false;
+            } else if (*v > LevelFileReader::kMaxSide) {
+                Fatal(key, LevelFileReader::TooLarge(*v));
                 ok = false;
             }
         }

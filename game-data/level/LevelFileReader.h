@@ -9,6 +9,7 @@
 // each of width x height values (grass and freeze may be left out); properties are texts, lists split at
 // ",", every scalar read through its text form as a decimal integer.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,13 @@
 
 class LevelFileReader {
 public:
-    /// Largest width and height accepted; larger boards are refused before anything is allocated.
-    static constexpr int kMaxSide = 64;
+    /// Largest width and height accepted: the Play screen shows nine cells across on its 1080 x 1920
+    /// layout (a view 9 world units wide, cells 0.96 apart) and nine down between its top bar and booster
+    /// bar. Larger boards are refused before anything is allocated: they could not be seen, and their
+    /// refills of hundreds of random cells keep making runs, so their cascades need not settle.
+    static constexpr int kMaxSide = 9;
+    /// Why a side above kMaxSide is refused (the level checker prints the same text).
+    static std::string TooLarge(int side);
 
     /// Reads `text` (level number `level`, for messages) into `out`, which is cleared first. Appends every
     /// problem to `problems` when given. True when no problem is fatal.

@@ -1,7 +1,8 @@
 #pragma once
-// The online-time ticker of the daily tasks: every second of game time (so a pause or a clock jump adds
-// nothing) it adds one second to the online-time task while that task is not complete, and raises
-// EventOnlineTime. One per scene (OnlineCD::Ins()); its template is "Prefabs/OnlineCD".
+// The online-time ticker of the daily tasks, once per scene, made from "Prefabs/OnlineCD" by the scene's
+// CreateOnlineCD when none exists; it lives as long as its object. Every second of game time (so a pause or
+// a clock jump adds nothing) it adds one second to the online-time task while that task is not complete,
+// and raises EventOnlineTime.
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Reflect.h"

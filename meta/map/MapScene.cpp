@@ -276,7 +276,12 @@ void MapScene::SetStarProgress() {
 
 void MapScene::CheckRedPoint() {
     Show(feedbackRedPoint, false);
-    // The game centre's red-dot query answers through its own client; without one there is no dot.
+    if (!SupportFeedback()) return;
+    // Without a game-centre address the query fails at once, unsent, and the dot stays hidden.
+    engine::Ref<MapScene> self(this);
+    GameClient::ZentraCenter::CheckFeedbackRedPoint({}, [self](bool newMsg) {
+        if (MapScene* map = self.Get()) Show(map->feedbackRedPoint, newMsg);
+    });
 }
 
 void MapScene::CheckFeedBack() {

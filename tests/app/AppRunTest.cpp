@@ -27,9 +27,7 @@ TEST_F(App, OpensAWindowUnderAVirtualDisplay) {
             << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
     // SDL's X11 driver loads and unloads the X and session-bus libraries, which keep a few hundred bytes
     // to the end; the leak check would report those system libraries, not us, so it is off for this run.
-    Outcome r =
-        Start("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
-              "--frames 60");
+    Outcome r = Start(kWindowPrefix, "--frames 60");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("cannot open a window"), std::string::npos) << r.err;
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/json/JToken.h"
+
 namespace apptest {
 
 namespace fs = std::filesystem;
@@ -55,6 +57,19 @@ inline Outcome RunShell(const std::string& command, const fs::path& dir) {
     return r;
 }
 
+/// The JSON states a run dumped (its `--dump-state` lines), in order.
+inline std::vector<Tessel::Data::Json::JObject> DumpStates(const std::string& out) {
+    std::vector<Tessel::Data::Json::JObject> states;
+    for (const std::string& line : Lines(out))
+        if (line[0] == '{') states.push_back(Tessel::Data::Json::JObject::Parse(line));
+    return states;
+}
+
+/// The prefix that runs the binary in a virtual X display (Debian xvfb and xauth). Leak checks are off there:
+/// the X libraries keep memory of their own until the process ends.
+inline constexpr const char* kWindowPrefix =
+    "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'";
+
 /// Whether a program is on the path.
 inline bool Have(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
@@ -84,6 +99,20 @@ protected:
     /// Runs `prefix binary args` (the prefix: an env or xvfb-run command) and waits for it to end.
     Outcome Exec(const std::string& prefix, const std::string& args) {
         return RunShell(prefix + " " + Quote(TESSEL_MATCH_BINARY) + " " + args, dir);
+    }
+#endif
+    /// `--script FILE` for a scene script written to the scratch directory.
+    std::string ScriptArg(const std::string& script) const {
+        std::ofstream(dir / "script.txt") << script;
+        return "--script " + Quote((dir / "script.txt").string());
+    }
+#ifdef TESSEL_SHOTS_DIR
+    /// Where a screenshot kept in the build tree goes; an old one is removed first.
+    static std::string ShotPath(const std::string& name) {
+        fs::create_directories(TESSEL_SHOTS_DIR);
+        const fs::path shot = fs::path(TESSEL_SHOTS_DIR) / name;
+        fs::remove(shot);
+        return shot.string();
     }
 #endif
     /// A data directory of the scratch directory, for the binary's --data-dir.

@@ -2,7 +2,6 @@
 // button and the map's daily-task and lucky-wheel buttons open their popups, and the saved progress shows the
 // sign-in, the tasks and the wheel. The same screens open in a window under a virtual display.
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,14 +44,9 @@ class DailyScript : public BinaryRunTest {
 protected:
     /// Runs the script (the prefix: none, or a virtual display) and gives its state lines.
     std::vector<JObject> Run(const std::string& prefix, const std::string& args) {
-        std::ofstream(dir / "script.txt") << kScript;
-        Outcome r = Exec(prefix, args + " --now " + kNow + " --script " +
-                                     Quote((dir / "script.txt").string()) + " --dump-state");
+        Outcome r = Exec(prefix, args + " --now " + kNow + " " + ScriptArg(kScript) + " --dump-state");
         EXPECT_EQ(r.status, 0) << r.err << r.out;
-        std::vector<JObject> states;
-        for (const std::string& line : Lines(r.out))
-            if (!line.empty() && line[0] == '{') states.push_back(JObject::Parse(line));
-        return states;
+        return DumpStates(r.out);
     }
     static std::vector<std::string> Popups(const JObject& state) {
         std::vector<std::string> out;
@@ -94,9 +88,7 @@ TEST_F(DailyScript, TheMapReachesEachDailyScreen) {
 
 TEST_F(DailyScript, InAWindowEachDailyScreenOpens) {
     if (!Have("xvfb-run")) GTEST_SKIP() << "no xvfb-run";
-    const std::vector<JObject> states =
-        Run("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
-            "--data-dir " + DataDir("window"));
+    const std::vector<JObject> states = Run(kWindowPrefix, "--data-dir " + DataDir("window"));
     ASSERT_EQ(states.size(), 21u);
     EXPECT_TRUE(Has(Popups(states[2]), "Canvas/DailyRewardPopup"));
     EXPECT_TRUE(Has(Popups(states[10]), "Canvas/DailyTaskPopup"));

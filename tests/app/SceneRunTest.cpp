@@ -18,16 +18,10 @@ using Tessel::Data::Json::JObject;
 class SceneRun : public BinaryRunTest {
 protected:
     Outcome Run(const std::string& script, const std::string& extra = "", const std::string& data = "data") {
-        std::ofstream(dir / "script.txt") << script;
-        return Exec("", "--headless --data-dir " + DataDir(data) + " --script " +
-                            Quote((dir / "script.txt").string()) + " --dump-state " + extra);
+        return Exec("", "--headless --data-dir " + DataDir(data) + " " + ScriptArg(script) +
+                            " --dump-state " + extra);
     }
-    static std::vector<JObject> States(const Outcome& r) {
-        std::vector<JObject> out;
-        for (const std::string& line : Lines(r.out))
-            if (!line.empty() && line[0] == '{') out.push_back(JObject::Parse(line));
-        return out;
-    }
+    static std::vector<JObject> States(const Outcome& r) { return DumpStates(r.out); }
 };
 
 TEST_F(SceneRun, TheSplashStartsTheMapAndItsScreenshotIsDrawn) {
@@ -120,6 +114,8 @@ TEST_F(SceneRun, BadLinesAndClicksExitTwoNamingThem) {
         {"click Canvas/StartButton/TapToStart\n", 2, "line 1: Canvas/StartButton/TapToStart: covered"},
         {"click */Logo\n", 2, "line 1: */Logo: covered"},
         {"gui Start\n", 2, "line 1: no GUI button shows \"Start\""},
+        {"type */Logo \"x\"\n", 2, "line 1: */Logo: not an input field"},
+        {"type Canvas/StartButton x\n", 2, "line 1: expected a path, then the text as a JSON string literal"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.script);

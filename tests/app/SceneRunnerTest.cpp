@@ -1,12 +1,21 @@
 // A scene script run inside the test's own game: "gui TEXT" presses the immediate-mode button showing TEXT
 // (exit 2 naming it when none does), the limits of 10 game seconds for the host's start and for a line to
-// settle (exit 1 naming what waited), and a line that quits the game (its JSON line, exit 0, no later line).
+// settle (exit 1 naming what waited), a line that quits the game (its JSON line, exit 0, no later line), and
+// "type PATH TEXT" filling an input field as typed (its literal read strictly, its target checked).
 
 #include <fstream>
 
 #include "app/SceneRunner.h"
+#include "app/SceneScript.h"
 #include "engine/core/Application.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "framework/json/JToken.h"
 #include "level-flow/SceneTransition.h"
 #include "tests/client/ClientFixture.h"
@@ -139,6 +148,183 @@ TEST_F(SceneRunnerTest, ALineThatQuitsPrintsItsLineAndTheRunEndsWell) {
     ASSERT_EQ(states.size(), 2u) << o.out;
     EXPECT_EQ(states[1]["step"].OptInt(0), 2);
     EXPECT_EQ(states[1]["line"].OptString(), "gui Quit");
+}
+
+// A canvas of input fields: "name" (any text), "code" (letters and digits, four at most), "locked" (not
+// interactable), "hiddenField" (inactive), "under" (covered by "cover"), and "label" (an image, no field).
+class TypeLineTest : public SceneRunnerTest {
+protected:
+    TypeLineTest() {
+        engine::RegisterUiTypes();
+        engine::Screen::SetSize(1080, 1920);
+        engine::GameObject* c = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        c->AddComponent<engine::Canvas>();
+        c->AddComponent<engine::GraphicRaycaster>();
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        canvas = c->transform();
+        name = Field("name", 1700);
+        code = Field("code", 1500);
+        code->contentType = engine::InputField::ContentType::Alphanumeric;
+        code->characterLimit = 4;
+        Field("locked", 1300)->interactable = false;
+        Field("hiddenField", 1100)->gameObject()->SetActive(false);
+        Field("under", 900);
+        Box("cover", 900);
+        Box("label", 700);
+    }
+
+    engine::GameObject* Box(const std::string& id, float y) {
+        engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(id, canvas);
+        auto* rect = static_cast<engine::RectTransform*>(go->transform());
+        rect->SetSizeDelta({400, 80});
+        rect->SetPosition({540, y, 0});
+        go->AddComponent<engine::Image>();
+        return go;
+    }
+    engine::InputField* Field(const std::string& id, float y) {
+        engine::InputField* field = Box(id, y)->AddComponent<engine::InputField>();
+        field->onValueChanged.AddListener(
+            [this, id](const engine::Value& v) { changed.push_back(id + "=" + v.AsString()); });
+        field->onEndEdit.AddListener(
+            [this, id](const engine::Value& v) { ended.push_back(id + "=" + v.AsString()); });
+        return field;
+    }
+
+    engine::Transform* canvas = nullptr;
+    engine::InputField* name = nullptr;
+    engine::InputField* code = nullptr;
+    std::vector<std::string> changed, ended;
+};
+
+TEST_F(TypeLineTest, TheFieldGetsTheTextAsTypedAndTheEditEnds) {
+    Boot();
+    struct Row {
+        const char* line;
+        bool toCode;         // the line types into "code", else into "name"
+        const char* before;  // that field's text before the line
+        const char* after;
+    } rows[] = {
+        {"type */name \"张三\"", false, "", "张三"},
+        {"type Canvas/name \"two  blanks \"", false, "", "two  blanks "},
+        {"type */name \"\"", false, "old", ""},
+        {"type */name \"q\\\"\\\\\\u00e9\\ud83d\\ude00/\"", false, "x", "q\"\\é😀/"},
+        // Typed, so the field's own rules hold: letters and digits only, four at most.
+        {"type */code \" AB12 x\"", true, "zz", "AB12"},
+        {"type */code \"\"", true, "zz", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        engine::InputField* field = r.toCode ? code : name;
+        engine::InputField* other = r.toCode ? name : code;
+        const std::string id = r.toCode ? "code=" : "name=";
+        field->SetText(r.before);
+        other->SetText("keep");
+        changed.clear();
+        ended.clear();
+        Outcome o = Run(std::string(r.line) + "\n");
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(field->text, r.after);
+        EXPECT_EQ(other->text, "keep");
+        EXPECT_EQ(ended, std::vector<std::string>{id + r.after}) << "the edit ended once, with the text";
+        EXPECT_FALSE(field->isFocused());
+        ASSERT_FALSE(changed.empty());
+        EXPECT_LE(changed.size(), 2u) << "cleared once, typed once";
+        EXPECT_EQ(changed.back(), id + r.after) << "the typed text reached the field's listeners";
+    }
+}
+
+TEST_F(TypeLineTest, AnObjectThatCannotBeTypedIntoExitsTwoNamingIt) {
+    Boot();
+    struct Row {
+        const char* line;
+        const char* message;
+    } rows[] = {
+        {"type */label \"x\"", "line 1: */label: not an input field"},
+        {"type Canvas/nowhere \"x\"", "line 1: Canvas/nowhere: no such object"},
+        {"type Canvas/hiddenField \"x\"", "line 1: Canvas/hiddenField: hidden"},
+        {"type */under \"x\"", "line 1: */under: covered"},
+        {"type */locked \"x\"", "line 1: */locked: not editable"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        Outcome o = Run(std::string(r.line) + "\ntype */name \"late\"\n");
+        EXPECT_EQ(o.status, 2);
+        EXPECT_NE(o.err.find(r.message), std::string::npos) << o.err;
+        EXPECT_EQ(name->text, "") << "no line after the refused one runs";
+    }
+}
+
+TEST(TypeLine, TheTextIsAStrictJsonStringLiteralEndingTheLine) {
+    struct Row {
+        const char* text;
+        const char* error;  // empty: sound
+        const char* path;
+        const char* typed;
+    } rows[] = {
+        {"type */inpCardName \"张三\"", "", "*/inpCardName", "张三"},
+        {"type */inputField \"\"", "", "*/inputField", ""},
+        {"type Canvas/A B/field \" a \\t b \"", "", "Canvas/A B/field", " a \t b "},
+        {"type */f \"\\\"\"", "", "*/f", "\""},
+        {"type", "expected a path, then the text as a JSON string literal", "", ""},
+        {"type */f", "expected a path, then the text as a JSON string literal", "", ""},
+        {"type \"x\"", "expected a path, then the text as a JSON string literal", "", ""},
+        {"type */f\"x\"", "expected a path, then the text as a JSON string literal", "", ""},
+        {"type */f 'x'", "expected a path, then the text as a JSON string literal", "", ""},
+        {"type */f \"x", "the text's closing quote is missing", "", ""},
+        {"type */f \"x\\\"", "the text's closing quote is missing", "", ""},
+        {"type */f \"x\" y\"", "text after the closing quote", "", ""},
+        {"type */f \"x\" \"y\"", "text after the closing quote", "", ""},
+        {"type */f \"\\q\"", "a bad escape in the text: \\q", "", ""},
+        {"type */f \"\\u12g4\"", "a bad escape in the text: \\u needs four hex digits", "", ""},
+        {"type */f \"\\ud800\"", "a bad escape in the text: a high surrogate without its low one", "", ""},
+        {"type */f \"\\udc00\"", "a bad escape in the text: a lone low surrogate", "", ""},
+        {"type */f \"a\tb\"", "a control character in the text (write it as an escape)", "", ""},
+        {"type */f \"\xff\"", "the text is not UTF-8", "", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        tessel::SceneLine line;
+        EXPECT_EQ(tessel::SceneScript::ParseLine(r.text, line), r.error);
+        if (*r.error) continue;
+        EXPECT_EQ(line.kind, tessel::SceneLine::Kind::Type);
+        EXPECT_EQ(line.argument, r.path);
+        EXPECT_EQ(line.typed, r.typed);
+    }
+}
+
+}  // namespace
+}  // namespace apptest
+
+namespace apptest {
+namespace {
+
+TEST(OpenLine, NamesAnEntryAndTakesTheRestOfTheLineAsItsText) {
+    struct Row {
+        const char* text;
+        const char* error;  // empty: sound
+        const char* entry;
+        const char* argument;
+    } rows[] = {
+        {"open qr https://example.org/a?b=1 c", "", "qr", "https://example.org/a?b=1 c"},
+        {"open qr   0123  ", "", "qr", "0123"},
+        {"open qr 你好", "", "qr", "你好"},
+        {"open qr", "expected qr, then the text to show", "", ""},
+        {"open login", "", "login", ""},
+        {"open usercentre", "", "usercentre", ""},
+        {"open housead", "", "housead", ""},
+        {"open login now", "expected nothing after login", "", ""},
+        {"open", "expected login, usercentre, housead or qr TEXT", "", ""},
+        {"open door now", "expected login, usercentre, housead or qr TEXT", "", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        tessel::SceneLine line;
+        EXPECT_EQ(tessel::SceneScript::ParseLine(r.text, line), r.error);
+        if (*r.error) continue;
+        EXPECT_EQ(line.kind, tessel::SceneLine::Kind::Open);
+        EXPECT_EQ(line.entry, r.entry);
+        EXPECT_EQ(line.argument, r.argument);
+    }
 }
 
 }  // namespace

@@ -19,16 +19,10 @@ constexpr const char* kLevel1 = "Canvas/Scroll View/Viewport/Content/Levels/Leve
 class TvRun : public BinaryRunTest {
 protected:
     Outcome Run(const std::string& script, const std::string& extra, const std::string& data) {
-        std::ofstream(dir / "script.txt") << script;
-        return Exec("", "--headless --seed 3 --now 1780000000 --data-dir " + DataDir(data) + " --script " +
-                            Quote((dir / "script.txt").string()) + " --dump-state " + extra);
+        return Exec("", "--headless --seed 3 --now 1780000000 --data-dir " + DataDir(data) + " " +
+                            ScriptArg(script) + " --dump-state " + extra);
     }
-    static std::vector<JObject> States(const Outcome& r) {
-        std::vector<JObject> out;
-        for (const std::string& line : Lines(r.out))
-            if (!line.empty() && line[0] == '{') out.push_back(JObject::Parse(line));
-        return out;
-    }
+    static std::vector<JObject> States(const Outcome& r) { return DumpStates(r.out); }
     /// How many pixels of `shot` have the finger's glove colour (a bright yellow).
     static int FingerPixels(const fs::path& shot) {
         std::ifstream in(shot, std::ios::binary);
@@ -45,16 +39,11 @@ protected:
         }
         return count;
     }
-    static std::string Shot(const std::string& name) {
-        fs::create_directories(TESSEL_SHOTS_DIR);
-        const fs::path shot = fs::path(TESSEL_SHOTS_DIR) / name;
-        fs::remove(shot);
-        return shot.string();
-    }
 };
 
 TEST_F(TvRun, TheKeysWalkTheSplashTheMapAndLevelOnesPopupAndBack) {
-    const std::string splash = Shot("tv-splash.png"), map = Shot("tv-map.png"), popup = Shot("tv-popup.png");
+    const std::string splash = ShotPath("tv-splash.png"), map = ShotPath("tv-map.png"),
+                      popup = ShotPath("tv-popup.png");
     // The map first offers the day's sign-in, which takes the focus; Back shuts it.
     const std::string script = "wait 0.5\nshot " + splash + "\nkey ok\nwait 1\nkey back\nwait 1\nshot " +
                                map + "\nkey up\nkey down\nkey ok\nwait 1\nshot " + popup +
@@ -82,7 +71,7 @@ TEST_F(TvRun, TheKeysWalkTheSplashTheMapAndLevelOnesPopupAndBack) {
 }
 
 TEST_F(TvRun, WithoutTvTheKeysDoNothingAndNoFingerShows) {
-    const std::string map = Shot("plain-map.png");
+    const std::string map = ShotPath("plain-map.png");
     Outcome r =
         Run("key ok\nclick Canvas/StartButton\nwait 1\nclick Canvas/DailyRewardPopup/Close\nwait 0.6\n"
             "key up\nkey ok\nwait 1\nshot " +
@@ -137,10 +126,9 @@ TEST_F(TvRun, TheClientConfigAssetsTvModeSwitchesTheFocusOnToo) {
         Quote(TESSEL_CLIENT_CONFIG_BINARY) + " " + Quote((dir / "config.json").string()) + " " +
         Quote((resources / "DESKey.json").string()) + " " + Quote((resources / "ClientConfig.txt").string());
     ASSERT_EQ(RunShell(make, dir).status, 0);
-    std::ofstream(dir / "script.txt") << "wait 0.5\nkey ok\nwait 1\n";
     Outcome r = Exec("TESSEL_ASSETS=" + Quote(assets.string()),
-                     "--headless --data-dir " + DataDir("config") + " --script " +
-                         Quote((dir / "script.txt").string()) + " --dump-state");
+                     "--headless --data-dir " + DataDir("config") + " " +
+                         ScriptArg("wait 0.5\nkey ok\nwait 1\n") + " --dump-state");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<JObject> s = States(r);
     ASSERT_EQ(s.size(), 3u) << r.out;

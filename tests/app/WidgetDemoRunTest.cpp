@@ -16,9 +16,8 @@ namespace {
 class WidgetDemoRun : public BinaryRunTest {
 protected:
     Outcome Run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
-        return Exec("", "--headless --data-dir " + DataDir("data") + " --script " +
-                            Quote((dir / "script.txt").string()) + " --dump-state --scene WidgetDemo");
+        return Exec("", "--headless --data-dir " + DataDir("data") + " " + ScriptArg(script) +
+                            " --dump-state --scene WidgetDemo");
     }
     static int Count(const std::string& text, const std::string& needle) {
         int n = 0;

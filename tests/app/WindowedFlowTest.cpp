@@ -44,10 +44,8 @@ TEST_F(WindowedFlow, AScenesScriptReachesTheWindowThroughItsEventPump) {
     if (!Have("xvfb-run"))
         GTEST_SKIP()
             << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
-    std::ofstream(dir / "script.txt") << "wait 0.5\nkey down\nclick Canvas/StartButton\nwait 0.5\n";
-    Outcome r =
-        Start("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
-              "--script " + Quote((dir / "script.txt").string()) + " --dump-state");
+    Outcome r = Start(kWindowPrefix, ScriptArg("wait 0.5\nkey down\nclick Canvas/StartButton\nwait 0.5\n") +
+                                         " --dump-state");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 4u) << r.out;
@@ -63,11 +61,11 @@ TEST_F(WindowedFlow, InTvModeTheKeyboardWalksTheScreensThroughTheEventPump) {
         GTEST_SKIP()
             << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
     // The map first offers the day's sign-in, which takes the focus; Back shuts it.
-    std::ofstream(dir / "script.txt")
-        << "wait 0.5\nkey ok\nwait 1\nkey back\nwait 1\nkey ok\nwait 1\nkey back\nwait 1\n";
-    Outcome r =
-        Start("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
-              "--tv --script " + Quote((dir / "script.txt").string()) + " --dump-state");
+    Outcome r = Start(
+        kWindowPrefix,
+        "--tv " +
+            ScriptArg("wait 0.5\nkey ok\nwait 1\nkey back\nwait 1\nkey ok\nwait 1\nkey back\nwait 1\n") +
+            " --dump-state");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 9u) << r.out;
@@ -105,10 +103,10 @@ TEST_F(WindowedFlow, AScriptsGuiLinesPressWithTheMouseInAWindow) {
     if (!Have("xvfb-run"))
         GTEST_SKIP()
             << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
-    std::ofstream(dir / "script.txt") << "wait 0.2\ngui 主界面\ngui 叠加对话框并传参\ngui Nothing\n";
     Outcome r =
-        Start("ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'",
-              "--scene UIDemo --script " + Quote((dir / "script.txt").string()) + " --dump-state");
+        Start(kWindowPrefix, "--scene UIDemo " +
+                                 ScriptArg("wait 0.2\ngui 主界面\ngui 叠加对话框并传参\ngui Nothing\n") +
+                                 " --dump-state");
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(r.err.find("line 4: no GUI button shows \"Nothing\""), std::string::npos) << r.err;
     const std::vector<std::string> lines = Lines(r.out);

@@ -248,6 +248,37 @@ TEST(LevelReader, RuleBreakingFilesAreRefusedWithTheKeyThatBreaksTheRule) {
     EXPECT_TRUE(HasProblem(garbage, "/", true));
 }
 
+// A board wider or taller than the Play screen shows is refused at that side, with the reason; nine by nine,
+// the screen's most, still loads. (Refills of the hundreds of random cells of a 24 or 32 cell wide board keep
+// making runs: their cascades need not settle.)
+TEST(LevelReader, BoardsLargerThanThePlayScreenAreRefusedWithTheReason) {
+    struct Row {
+        int w, h;
+        const char* refused;  // the side refused, or nullptr
+    } rows[] = {{9, 9, nullptr},   {1, 9, nullptr},    {10, 9, "width"}, {9, 10, "height"},
+                {24, 24, "width"}, {32, 32, "height"}, {64, 3, "width"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.w) + " x " + std::to_string(row.h));
+        Read r = ReadLevel(MakeLevel(row.w, row.h));
+        if (!row.refused) {
+            EXPECT_TRUE(r.ok) << Dump(r);
+            EXPECT_EQ(r.s.column, row.w);
+            EXPECT_EQ(r.s.row, row.h);
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        ASSERT_TRUE(HasProblem(r, row.refused, true)) << Dump(r);
+        int side = std::string(row.refused) == "width" ? row.w : row.h;
+        bool reasoned = false;
+        for (const auto& p : r.problems)
+            reasoned |= p.key == row.refused && p.message == LevelFileReader::TooLarge(side);
+        EXPECT_TRUE(reasoned) << Dump(r);
+    }
+    EXPECT_NE(LevelFileReader::TooLarge(10).find("at most 9 x 9 cells fit its 1080 x 1920 layout"),
+              std::string::npos)
+        << LevelFileReader::TooLarge(10);
+}
+
 TEST(LevelReader, ContentMistakesAreReportedButTheLevelStillLoads) {
     struct Row {
         const char* what;

@@ -1,8 +1,7 @@
 """The daily screens: the daily-task popup (one panel per task, named after its task type), the seven-day
-sign-in popup, the lucky wheel and the online-time ticker's template, for generate.py.
+sign-in popup and the lucky wheel, for generate.py.
 
     templates()                 the templates, by resource path
-    extend_scene(name, objects) the Map scene carries one online-time ticker
 
 Standard library only; the popup frame is map_scene.py's, the building blocks blocks.py's. Layout for a
 1080 x 1920 canvas. References inside a template are paths below its root."""
@@ -16,7 +15,6 @@ from map_scene import Popup
 DAILY_TASK_POPUP = "Prefabs/Popups/DailyTaskPopup"
 DAILY_REWARD_POPUP = "Prefabs/Popups/DailyRewardPopup"
 LUCKY_SPIN_POPUP = "Prefabs/Popups/LuckySpinPopup"
-ONLINE_CD = "Prefabs/OnlineCD"
 
 # Task type (its number is the order) -> title key, icon, button handler.
 TASKS = [
@@ -255,19 +253,6 @@ def lucky_spin_popup():
     return p.data()
 
 
-# ---- the online-time ticker --------------------------------------------------------------------------------
-
-
-def online_cd():
-    return {"format": 1, "objects": [obj("OnlineCD", [comp("OnlineCD")])]}
-
-
-def extend_scene(name, objects):
-    # Until a scene component makes the ticker from its template, the map carries one of its own.
-    if name == "Map" and not any(o["name"] == "OnlineCD" for o in objects):
-        objects.extend(online_cd()["objects"])
-
-
 def templates():
     return {DAILY_TASK_POPUP: daily_task_popup(), DAILY_REWARD_POPUP: daily_reward_popup(),
-            LUCKY_SPIN_POPUP: lucky_spin_popup(), ONLINE_CD: online_cd()}
+            LUCKY_SPIN_POPUP: lucky_spin_popup()}

@@ -419,8 +419,7 @@ TEST_F(OutOfMovesOffers, ThePurchaseAsksInTheSandboxDialogAndOnlyBuyGivesTheMove
     UILosePopup* lose = OutOfMoves();
     ASSERT_NE(lose, nullptr);
     GameObject* buy = lose->transform()->Find("Offer/BuyBtn")->gameObject();
-    // The offer comes up by its task, which a template may bind to a control; this one does not.
-    lose->StartCoroutine("bottomMove");
+    // The offer comes up by itself: the template's cue starts its task as the popup shows.
     ASSERT_TRUE(h.RunUntil([&] { return buy->activeInHierarchy(); }, 2)) << "purchases are switched on";
     h.RunFor(1);  // the offer has risen into place
 

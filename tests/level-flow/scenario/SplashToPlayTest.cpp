@@ -175,7 +175,7 @@ TEST_F(SplashToPlay, TheMapOffersTheLevelTheLevelScreensLeftAndClearsIt) {
     ASSERT_TRUE(h.LoadScene("Splash"));
     h.Step(2);
     GameData::Ins()->SaveOpendedLevel(5);
-    for (Case c : {Case{4, true}, Case{101, false}}) {
+    for (Case c : {Case{4, true}, Case{401, false}}) {
         SCOPED_TRACE(c.autoPopup);
         Configure::instance()->autoPopup = c.autoPopup;
         ASSERT_TRUE(h.LoadScene("Map"));
