@@ -21,7 +21,7 @@ void DailyRewardsInterface::Start() {
     for (size_t index = 0; index < days.size(); ++index) {
         RewardItem* cell = days[index].Get();
         if (!cell) continue;
-        const JToken entry = model->makeList[std::to_string(index)];
+        const Tessel::Data::Json::JObject entry = model->makeList[std::to_string(index)].OptObject();
         cell->SetData(entry["itemId"].OptInt(0), entry["amount"].OptInt(0));
         if (static_cast<int>(index) < dayNum || dayNum == DailyRewards::kWeekDays) cell->SetTick(false);
     }

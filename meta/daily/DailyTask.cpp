@@ -83,11 +83,11 @@ bool DailyTask::IsComplete(TaskType taskType) const {
 }
 
 int DailyTask::GetTarget(TaskType taskType) const {
-    return taskList[std::to_string(static_cast<int>(taskType))]["Target"].OptInt(0);
+    return taskList[std::to_string(static_cast<int>(taskType))].OptObject()["Target"].OptInt(0);
 }
 
 JArray DailyTask::GetRewards(TaskType taskType) const {
-    return taskList[std::to_string(static_cast<int>(taskType))]["Reward"].OptArray();
+    return taskList[std::to_string(static_cast<int>(taskType))].OptObject()["Reward"].OptArray();
 }
 
 int DailyTask::GetProgress(TaskType taskType) const {

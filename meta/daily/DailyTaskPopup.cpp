@@ -31,7 +31,7 @@ void DailyTaskPopup::Start() {
         for (size_t i = 0; i < rewardItems.size(); ++i) {
             RewardItem* cell = rewardItems[i].Get();
             if (!cell) continue;
-            const Tessel::Data::Json::JToken entry = rewards[static_cast<int>(i)];
+            const Tessel::Data::Json::JObject entry = RewardItem::EntryAt(rewards, static_cast<int>(i));
             cell->SetData(entry["itemId"].OptInt(0), entry["amount"].OptInt(0));
         }
         if (CurTaskType == TaskType::OnlineTime && tasks->IsComplete(CurTaskType) &&

@@ -65,7 +65,7 @@ void FortuneWheelManager::Start() {
     Show(KaiGuaButton, MapScene::devTools);
     for (size_t i = 0; i < RewardItems.size(); ++i)
         if (RewardItem* cell = RewardItems[i].Get()) {
-            const JToken entry = luckyConf[static_cast<int>(i)];
+            const JObject entry = RewardItem::EntryAt(luckyConf, static_cast<int>(i));
             cell->SetData(entry["itemId"].OptInt(0), entry["amount"].OptInt(0));
         }
     refreshLevel = PlayerPrefsAES::GetInt(LastCostAddLevel, 0);
@@ -158,7 +158,7 @@ int FortuneWheelManager::SectorOf(int r) const {
     int sum = 0;
     const int entries = std::min(luckyConf.Count(), kSectors);  // a draw names a sector: eight at most
     for (int i = 0; i < entries; ++i) {
-        const int weight = luckyConf[i]["randomV"].OptInt(0);
+        const int weight = luckyConf[i].OptObject()["randomV"].OptInt(0);
         if (sum <= r && r < sum + weight) return i;
         sum += weight;
     }
@@ -190,8 +190,7 @@ void FortuneWheelManager::EndSpin() {
     _startAngle = std::fmod(_finalAngle, 360.0f);
     const int prize = ItemLocal[static_cast<size_t>(currentIndex)];
     JArray list;
-    const JToken entry = luckyConf[prize];
-    list.Add(entry.IsObject() ? entry.Copy() : JToken(JObject()));
+    list.Add(RewardItem::EntryAt(luckyConf, prize).Copy());
     GetItemPopup::Show(list, false, nullptr);
     refreshCoinCost = RefreshCostOf(0);
     refreshLevel = 0;
@@ -208,7 +207,7 @@ void FortuneWheelManager::ItemAmoutJson(int num) {
         JToken entry = luckyConf[k];
         if (!entry.IsObject()) continue;
         if (entry["itemId"].OptInt(-1) == kCoin) {
-            const int amount = base[k]["amount"].OptInt(0);
+            const int amount = RewardItem::EntryAt(base, k)["amount"].OptInt(0);
             entry.Set("amount", num >= 4 ? 4 * amount : num == 3 ? 2 * amount : amount);
         } else {
             entry.Set("amount", num);
@@ -219,7 +218,7 @@ void FortuneWheelManager::ItemAmoutJson(int num) {
 void FortuneWheelManager::FillSectors() {
     for (size_t i = 0; i < RewardItems.size() && i < ItemLocal.size(); ++i)
         if (RewardItem* cell = RewardItems[i].Get()) {
-            const JToken entry = luckyConf[ItemLocal[i]];
+            const JObject entry = RewardItem::EntryAt(luckyConf, ItemLocal[i]);
             cell->SetData(entry["itemId"].OptInt(0), entry["amount"].OptInt(0));
         }
 }
@@ -299,8 +298,8 @@ void FortuneWheelManager::GetBox(int box) {
         for (size_t i = 0; i < Items.size() && static_cast<int>(i) < list.Count(); ++i)
             if (RewardItem* cell = Items[i].Get()) {
                 cell->gameObject()->SetActive(true);
-                cell->SetData(list[static_cast<int>(i)]["itemId"].OptInt(0),
-                              list[static_cast<int>(i)]["amount"].OptInt(0));
+                const JObject entry = RewardItem::EntryAt(list, static_cast<int>(i));
+                cell->SetData(entry["itemId"].OptInt(0), entry["amount"].OptInt(0));
                 ++_rewardCount;
             }
         SetText(rewardText, LocalizedUtil::t("Lucky_Box_Reward", {box}));

@@ -13,6 +13,12 @@ void RewardItem::SetData(int type, int amountValue) {
     if (engine::Text* text = amount.Get()) text->text = "+" + std::to_string(amountValue);
 }
 
+Tessel::Data::Json::JObject RewardItem::EntryAt(const Tessel::Data::Json::JArray& list, int i) {
+    if (list == nullptr || !list.IsArray() || i < 0 || i >= list.Count())
+        return Tessel::Data::Json::JObject();
+    return list[i].OptObject();
+}
+
 std::shared_ptr<engine::Sprite> RewardItem::getIcon(int type) {
     return GameServices::Get<IDailyRewards>().rewardSprit(type);
 }

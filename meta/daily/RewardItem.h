@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "framework/json/JToken.h"
 
 class RewardItem : public engine::Behaviour {
 public:
@@ -32,6 +33,9 @@ public:
     void SetData(int type, int amountValue);
     /// The claimed look; with `anim` the tick's parts pop in from 1.5 times their size.
     void SetTick(bool anim);
+    /// Entry `i` of a reward list as an object: an empty one past the list's end or for an entry of another
+    /// kind, so a short or damaged list shows empty cells instead of failing.
+    static Tessel::Data::Json::JObject EntryAt(const Tessel::Data::Json::JArray& list, int i);
     /// The icon of a reward kind, from the icon table; null for no known kind.
     static std::shared_ptr<engine::Sprite> getIcon(int type);
 

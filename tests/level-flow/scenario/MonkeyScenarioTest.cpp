@@ -174,6 +174,7 @@ TEST_P(MonkeyScenario, PlaysAMinuteThroughTheMapAndTheLevels) {
     ASSERT_TRUE(h.LoadScene("Splash")) << h.log().Dump();
     h.RunFor(0.5);
     ASSERT_EQ(Tessel::Localization::Localization::Language(), GetParam().chosen);
+    SignInTakenToday();  // the monkey plays levels; the sign-in it would first have to find is not its part
     GameObject* start = Find("Canvas/StartButton");
     ASSERT_NE(start, nullptr);
     engine::Vector2 at = boardtouch::ScreenOfObject(start);

@@ -36,6 +36,7 @@ struct Booted {
         RegisterMetaTypes();
         GameDataBoot::EnsurePersistentObjects();
         h.Step();
+        h.world().clocks().SetFrameStep(0.25);  // a spin in 17 frames: the steps, not the look, are under test
         shipped = GameData::Ins()->ConfigureJson.Copy();
     }
     engine::testing::Harness h;
