@@ -180,6 +180,16 @@ JObject Saved() {
                    {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)}};
 }
 
+/// A line as the dump and the errors show it: what a type line typed may be a password or card data, so it
+/// shows as dots, one a character.
+std::string Shown(const SceneLine& line) {
+    if (line.kind != SceneLine::Kind::Type) return line.text;
+    std::string dots;
+    for (unsigned char c : line.typed)
+        if ((c & 0xC0) != 0x80) dots += "\u2022";
+    return "type " + line.argument + " \"" + dots + "\"";
+}
+
 /// The stored account: its name, the agreement and whether a password is kept (never which).
 JObject SavedAccount() {
     using GameClient::PalloPassLogin;
@@ -435,10 +445,10 @@ int SceneRunner::Run(engine::World& world) {
         if (int status = RunLine(world, line)) return status;
         if (!Settle(world)) {
             std::fprintf(stderr, "tessel-match: line %d did not settle within %g game seconds: %s\n",
-                         line.number, kLimit, line.text.c_str());
+                         line.number, kLimit, Shown(line).c_str());
             return 1;
         }
-        if (options_.dumpState) std::printf("%s\n", DumpState(step, line.text).c_str());
+        if (options_.dumpState) std::printf("%s\n", DumpState(step, Shown(line)).c_str());
         if (engine::Application::quitRequested()) break;  // the game quit: later lines do not run
     }
     std::fflush(stdout);
