@@ -18,6 +18,7 @@
 #include "client/bridge/NativeModule.h"
 #include "client/game-centre/ZentraCenter.h"
 #include "client/modules/PalloPassLogin.h"
+#include "client/services/QRCodeDialog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -39,6 +40,9 @@
 #include "game-data/data/GameEnums.h"
 #include "game-data/progress/GameData.h"
 #include "level-flow/SceneTransition.h"
+#include "meta/daily/DailyRewards.h"
+#include "meta/daily/DailyTask.h"
+#include "meta/daily/FortuneWheelManager.h"
 #include "meta/map/ActionPointManager.h"
 #include "meta/map/ActionPointPopup.h"
 #include "meta/map/MapScene.h"
@@ -131,6 +135,17 @@ int FramesFor(engine::World& world, double seconds) {
     return static_cast<int>(std::ceil(seconds / world.clocks().settings().frameStep - 1e-9));
 }
 
+/// [count, claimed] of each daily task, in task-number order.
+JArray DailyTasks() {
+    JArray tasks;
+    for (int n = 0; n < kTaskTypeCount; ++n) {
+        const TaskType t = static_cast<TaskType>(n);
+        tasks.Add(JArray{PlayerPrefsAES::GetInt(DailyTask::ProgressKey(t), 0),
+                         PlayerPrefsAES::GetBool(DailyTask::ReceiveKey(t), false)});
+    }
+    return tasks;
+}
+
 JObject Saved() {
     JObject items;
     int coins = 0;
@@ -176,7 +191,15 @@ JObject Saved() {
                                          PlayerPrefsAES::GetBool(Configure::IS_LEVELCHEAST_ON, false)}},
                    {"airdropClick", PlayerPrefsAES::GetLong(Configure::CHEAST_CLICK, 0)},
                    {"receiveStar", PlayerPrefsAES::GetInt(GameData::RECEIVE_STAR, 0)},
-                   {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)}};
+                   {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)},
+                   // The daily tasks, the sign-in and the lucky wheel.
+                   {"lastSignIn", PlayerPrefsAES::GetLong(DailyRewards::LAST_REWARD_TIME, 0)},
+                   {"weekEnd", PlayerPrefsAES::GetLong(DailyRewards::END_TIME, 0)},
+                   {"tasks", DailyTasks()},
+                   {"lastFreeSpin", PlayerPrefsAES::GetLong(FortuneWheelManager::LAST_FREE_TIME, 0)},
+                   {"luckyTurnNum", PlayerPrefsAES::GetInt(GameData::LUCKY_TURN_NUM, 0)},
+                   {"boxOn", JArray::OptParse(PlayerPrefsAES::GetString(FortuneWheelManager::BOX_ON, "[]"))},
+                   {"refreshLevel", PlayerPrefsAES::GetInt(FortuneWheelManager::LastCostAddLevel, 0)}};
 }
 
 /// A line as the dump and the errors show it: what a type line typed may be a password or card data, so it
@@ -348,15 +371,21 @@ int SceneRunner::PressGui(const SceneLine& line) {
 }
 
 int SceneRunner::Open(const SceneLine& line) {
+    // The entries that only other builds' screens open; each shows what its screen would.
+    if (line.entry == "qr") {
+        GameClient::QRCodeDialog::Show(line.argument);
+        driver_.frame();
+        return 0;
+    }
     GameClient::Client* client = GameClient::Client::Ins();
     if (!client) {
         std::fprintf(stderr, "tessel-match: line %d: no client host to open %s\n", line.number,
-                     line.argument.c_str());
+                     line.entry.c_str());
         return 2;
     }
-    if (line.argument == "login")
+    if (line.entry == "login")
         client->Login().Login(false, nullptr);
-    else if (line.argument == "usercentre")
+    else if (line.entry == "usercentre")
         client->Login().OpenUserCenter();
     else
         client->Ads().ShowPalloAd(nullptr);

@@ -75,9 +75,9 @@ private:
     int Drag(engine::World& world, const SceneLine& line);
     int Click(engine::World& world, const SceneLine& line);
     int Type(engine::World& world, const SceneLine& line);
-    int PressGui(const SceneLine& line);
-    /// The `open` line: the login dialog, the user centre or the house-ad dialog.
+    /// open NAME: the entry of that name, as its screen would open it.
     int Open(const SceneLine& line);
+    int PressGui(const SceneLine& line);
 
     void Frames(int count);
 

@@ -160,6 +160,18 @@ std::string SceneScript::ParseLine(const std::string& text, SceneLine& line) {
             (rest[quote - 1] != ' ' && rest[quote - 1] != '\t'))
             return "expected a path, then the text as a JSON string literal";
         if (std::string why = StringLiteral(rest.substr(quote), line.typed); !why.empty()) return why;
+    } else if (command == "open") {
+        line.kind = SceneLine::Kind::Open;
+        const size_t split = rest.find_first_of(" \t");
+        line.entry = rest.substr(0, split);
+        line.argument = split == std::string::npos ? std::string() : Trim(rest.substr(split));
+        if (line.entry == "qr") {
+            if (line.argument.empty()) return "expected qr, then the text to show";
+        } else if (line.entry != "login" && line.entry != "usercentre" && line.entry != "housead") {
+            return "expected login, usercentre, housead or qr TEXT";
+        } else if (!line.argument.empty()) {
+            return "expected nothing after " + line.entry;
+        }
     } else if (command == "key") {
         line.kind = SceneLine::Kind::Key;
         auto code = KeyCode(rest);
@@ -175,10 +187,6 @@ std::string SceneScript::ParseLine(const std::string& text, SceneLine& line) {
                    "from 0 to 600";
         line.keyCode = *code;
         line.seconds = *s;
-    } else if (command == "open") {
-        line.kind = SceneLine::Kind::Open;
-        if (rest != "login" && rest != "usercentre" && rest != "housead")
-            return "expected login, usercentre or housead";
     } else {
         return "unknown command";
     }

@@ -1,10 +1,10 @@
-"""The client's own dialogs over the boot menu's page stack, for generate.py: the account dialog, the house-ad
-dialog and their backgrounds.
+"""The client's own dialogs over the boot menu's page stack, for generate.py: the account dialog and the house-ad
+dialog (their backgrounds are client_dialogs.py's).
 
-    templates()   "UI/PalloPass", "UI/PalloAdDialog", "UI/AlphaBGBlock" and "UI/AlphaBg", by resource path
+    templates()   "UI/PalloPass" and "UI/PalloAdDialog", by resource path
 
-Each dialog is a screen-space canvas of its own (the boot menu's object has none), above the screens and
-below the busy overlay (order 900). Objects are named after the dialog's fields, buttons after the control
+Each dialog is a screen-space canvas of its own (the boot menu's object has none), above the screens and their
+backgrounds (order 80) and below the focus finger (100) and the busy overlay (900). Objects are named after the dialog's fields, buttons after the control
 they call; every button is a focus item and the dialogs are focus roots of priority 1.
 Standard library only; the building blocks are blocks.py's."""
 
@@ -12,14 +12,11 @@ from blocks import obj, comp, rect, fill, image, text, localised, outline
 
 PASS = "UI/PalloPass"
 AD = "UI/PalloAdDialog"
-BG_BLOCK = "UI/AlphaBGBlock"
-BG = "UI/AlphaBg"
 
 TEXT_DARK = "#3B2A4A"
 FIELD_TEXT = "#2B2233"
 HINT = "#8A8095"
-BG_ORDER = 800
-DIALOG_ORDER = 810
+DIALOG_ORDER = 85
 
 
 def canvas_root(name, order, components, raycast=True):
@@ -186,17 +183,5 @@ def pallo_ad():
     return t.data()
 
 
-# ---- backgrounds -------------------------------------------------------------------------------------------
-
-
-def background(name, block):
-    """A dim layer over the screens: the blocking one takes every touch, the other lets them pass."""
-    t = Tree()
-    root = t.add(canvas_root(name, BG_ORDER, [], raycast=block))
-    t.add(obj("Dim", [image("Sprites/UI/dim", raycast=block)], parent=root, transform=fill()))
-    return t.data()
-
-
 def templates():
-    return {PASS: pallo_pass(), AD: pallo_ad(), BG_BLOCK: background("AlphaBGBlock", True),
-            BG: background("AlphaBg", False)}
+    return {PASS: pallo_pass(), AD: pallo_ad()}
