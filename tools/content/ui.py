@@ -461,15 +461,7 @@ def tutorial_arrow():
     return svg
 
 
-# --- Settings: the language tick and the battery gauge ------------------------------------------------
-
-
-def tick():
-    svg = Svg(96, 96)
-    d = "M18 50 L40 72 L80 24"
-    draw.stroke_path(svg, d, "#1f6b34", 20)
-    draw.stroke_path(svg, d, "#48c766", 12)
-    return svg
+# --- Settings: the battery gauge -----------------------------------------------------------------
 
 
 def battery(fill):
@@ -486,7 +478,6 @@ def battery(fill):
 
 def settings_sprites():
     return [
-        Sprite("UI/tick", tick(), "check mark of the chosen language"),
         Sprite("UI/battery_frame", battery(False), "battery gauge frame"),
         Sprite("UI/battery_fill", battery(True), "battery gauge fill (filled horizontally by the level)"),
     ]
