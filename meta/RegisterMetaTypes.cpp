@@ -1,6 +1,7 @@
 #include "meta/RegisterMetaTypes.h"
 
 #include "engine/core/Reflect.h"
+#include "meta/daily/CDKPopup.h"
 #include "meta/daily/DailyRewards.h"
 #include "meta/daily/DailyRewardsInterface.h"
 #include "meta/daily/DailyTask.h"
@@ -35,7 +36,14 @@
 #include "meta/settings/AudioManager.h"
 #include "meta/settings/AutoAudioBtn.h"
 #include "meta/settings/BackgroundMusic.h"
+#include "meta/settings/BatteryIcon.h"
+#include "meta/settings/LangItem.h"
+#include "meta/settings/LanguagePopup.h"
+#include "meta/settings/ResourceManager.h"
+#include "meta/settings/SettingPopup.h"
 #include "meta/settings/SwitchButton.h"
+#include "meta/settings/UISettings.h"
+#include "meta/settings/UISettingsPopup.h"
 #include "meta/shop/VIPManager.h"
 
 void RegisterMetaTypes() {
@@ -79,4 +87,13 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<FortuneWheelManager>("FortuneWheelManager");
     MailInfoData::RegisterService();
     GetItemPopup::RegisterService();
+    // The settings and language popups, the level's settings, the battery icon and the texture replacement.
+    TypeRegistry::Register<SettingPopup>("SettingPopup");
+    TypeRegistry::Register<LanguagePopup>("LanguagePopup");
+    TypeRegistry::Register<LangItem>("LangItem");
+    TypeRegistry::Register<CDKPopup>("CDKPopup");
+    TypeRegistry::Register<UISettings>("UISettings");
+    TypeRegistry::Register<UISettingsPopup>("UISettingsPopup");
+    TypeRegistry::Register<BatteryIcon>("BatteryIcon");
+    TypeRegistry::Register<ResourceManager>("ResourceManager");
 }

@@ -70,7 +70,7 @@ TEST_F(MapScript, EachMapButtonOpensItsPopupOrNothing) {
         {"Canvas/RightBar/Cheast", "Canvas/CheastPopup"},
         {"Canvas/GMButton", "Canvas/GMTool"},
         {"Canvas/Scroll View/Viewport/Content/Tips/Tip 7", "Canvas/MapTipPopup"},
-        {"Canvas/LeftBar/SettingButton", ""},
+        {"Canvas/LeftBar/SettingButton", "Canvas/SettingPopup"},
         {"Canvas/LeftBar/MailButton", ""},
         {"Canvas/RightBar/VipButton", ""},
         {"Canvas/Scroll View/Viewport/Content/Levels/LevelCheast", "Canvas/LevelCheastPopup"},

@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"Canvas/Scroll View/Viewport/Content/Levels/LevelCheast", "LevelCheastPopup"},
         ButtonCase{"Canvas/RightBar/Cheast", "CheastPopup"}, ButtonCase{"Canvas/GMButton", "GMTool"},
         ButtonCase{"Canvas/Scroll View/Viewport/Content/Tips/Tip 20", "MapTipPopup"},
-        ButtonCase{"Canvas/LeftBar/SettingButton", ""},
+        ButtonCase{"Canvas/LeftBar/SettingButton", "SettingPopup"},
         ButtonCase{"Canvas/LeftBar/DailyTaskButton", "DailyTaskPopup"},
         ButtonCase{"Canvas/LeftBar/LuckySpinButton", "LuckySpinPopup"},
         ButtonCase{"Canvas/LeftBar/MailButton", ""}, ButtonCase{"Canvas/LeftBar/PackageButton", ""},
