@@ -42,6 +42,7 @@
 #include "meta/map/ActionPointPopup.h"
 #include "meta/map/MapScene.h"
 #include "meta/settings/BackgroundMusic.h"
+#include "meta/shop/VIPManager.h"
 #include "ui/UIStateDump.h"
 #include "ui/focus/FocusManager.h"
 
@@ -162,7 +163,7 @@ JObject Saved() {
                    {"soundOn", BackgroundMusic::IsOn(BackgroundMusic::kSoundSwitch)},
                    {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
                    {"totalStar", totalStar},
-                   {"vip", false},
+                   {"vip", VIPManager::Ins() && VIPManager::Ins()->isVip()},
                    {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
                    {"mails", mails == nullptr ? 0 : mails.Count()},
                    {"lang", PlayerPrefsAES::GetString("lang", "")},
@@ -175,7 +176,12 @@ JObject Saved() {
                                          PlayerPrefsAES::GetBool(Configure::IS_LEVELCHEAST_ON, false)}},
                    {"airdropClick", PlayerPrefsAES::GetLong(Configure::CHEAST_CLICK, 0)},
                    {"receiveStar", PlayerPrefsAES::GetInt(GameData::RECEIVE_STAR, 0)},
-                   {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)}};
+                   {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)},
+                   // The shop's restore and the starter pack: [videos watched, obtained].
+                   {"hasResumed", PlayerPrefsAES::GetBool(GameClient::Defines::HasResumed, false)},
+                   {"starterPack",
+                    JArray{PlayerPrefsAES::GetInt(GameClient::Defines::StartPackNum, 0),
+                           PlayerPrefsAES::GetBool(GameClient::Defines::hadAlreadyPayStarterpack, false)}}};
 }
 
 }  // namespace

@@ -33,6 +33,19 @@
 #include "meta/settings/BackgroundMusic.h"
 #include "meta/settings/SwitchButton.h"
 #include "meta/shop/VIPManager.h"
+// shop, packs, mail and bag
+#include "meta/daily/MailPopup.h"
+#include "meta/daily/MainItemCell.h"
+#include "meta/daily/Package.h"
+#include "meta/daily/PackageItemCell.h"
+#include "meta/settings/ResourceManager.h"
+#include "meta/shop/ShopButton.h"
+#include "meta/shop/ShopItem.h"
+#include "meta/shop/StarterpackBtn.h"
+#include "meta/shop/StarterpackPopup.h"
+#include "meta/shop/UIShopPopupMap.h"
+#include "meta/shop/VIPPopup.h"
+#include "meta/shop/VipPurchaserBtn.h"
 
 void RegisterMetaTypes() {
     using engine::TypeRegistry;
@@ -68,6 +81,19 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<WatchAdPopup>("WatchAdPopup");
     TypeRegistry::Register<AdComing>("AdComing");
     TypeRegistry::Register<ShowFloatNativeAds>("ShowFloatNativeAds");
+    // shop, packs, mail and bag
+    TypeRegistry::Register<VipPurchaserBtn>("VipPurchaserBtn");
+    TypeRegistry::Register<VIPPopup>("VIPPopup");
+    TypeRegistry::Register<ShopButton>("ShopButton");
+    TypeRegistry::Register<ShopItem>("ShopItem");
+    TypeRegistry::Register<UIShopPopupMap>("UIShopPopupMap");
+    TypeRegistry::Register<StarterpackBtn>("StarterpackBtn");
+    TypeRegistry::Register<StarterpackPopup>("StarterpackPopup");
+    TypeRegistry::Register<MailPopup>("MailPopup");
+    TypeRegistry::Register<MainItemCell>("MainItemCell");
+    TypeRegistry::Register<Package>("Package");
+    TypeRegistry::Register<PackageItemCell>("PackageItemCell");
+    TypeRegistry::Register<ResourceManager>("ResourceManager");
     MailInfoData::RegisterService();
     GetItemPopup::RegisterService();
 }
