@@ -71,8 +71,7 @@ TEST_F(MapScript, EachMapButtonOpensItsPopupOrNothing) {
         {"Canvas/GMButton", "Canvas/GMTool"},
         {"Canvas/Scroll View/Viewport/Content/Tips/Tip 7", "Canvas/MapTipPopup"},
         {"Canvas/LeftBar/SettingButton", "Canvas/SettingPopup"},
-        {"Canvas/LeftBar/MailButton", ""},
-        {"Canvas/RightBar/VipButton", ""},
+        {"Canvas/LeftBar/MailButton", "Canvas/MailPopup"},
         {"Canvas/Scroll View/Viewport/Content/Levels/LevelCheast", "Canvas/LevelCheastPopup"},
     };
     std::vector<size_t> firstStep;
