@@ -8,6 +8,7 @@
 
 #include "client/modules/LoginModule.h"
 #include "client/services/QRCodeDialog.h"
+#include "engine/platform/Device.h"
 #include "tests/client/scenario/AccountScenarioFixture.h"
 #include "tests/support/OffscreenShot.h"
 
