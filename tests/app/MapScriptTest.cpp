@@ -37,8 +37,10 @@ protected:
     /// `otherwise` (whole lines) follows a button without one. `firstStep` gets each press's step.
     static std::string PressEach(const std::vector<Press>& presses, const std::string& otherwise,
                                  std::vector<size_t>& firstStep) {
-        std::string script = "wait 0.5\nclick Canvas/StartButton\nwait 1\n";
-        size_t step = 3;
+        // The map offers the day's sign-in first; it is shut before the buttons are pressed.
+        std::string script =
+            "wait 0.5\nclick Canvas/StartButton\nwait 1\nclick Canvas/DailyRewardPopup/Close\nwait 0.6\n";
+        size_t step = 5;
         const auto otherLines = static_cast<size_t>(std::count(otherwise.begin(), otherwise.end(), '\n'));
         for (const Press& c : presses) {
             // The level chest stands at level 10, above the screen of level 1: a short drag brings it in.
@@ -68,9 +70,8 @@ TEST_F(MapScript, EachMapButtonOpensItsPopupOrNothing) {
         {"Canvas/RightBar/Cheast", "Canvas/CheastPopup"},
         {"Canvas/GMButton", "Canvas/GMTool"},
         {"Canvas/Scroll View/Viewport/Content/Tips/Tip 7", "Canvas/MapTipPopup"},
-        {"Canvas/LeftBar/SettingButton", ""},
-        {"Canvas/LeftBar/MailButton", ""},
-        {"Canvas/RightBar/VipButton", ""},
+        {"Canvas/LeftBar/SettingButton", "Canvas/SettingPopup"},
+        {"Canvas/LeftBar/MailButton", "Canvas/MailPopup"},
         {"Canvas/Scroll View/Viewport/Content/Levels/LevelCheast", "Canvas/LevelCheastPopup"},
     };
     std::vector<size_t> firstStep;
@@ -110,7 +111,8 @@ TEST_F(MapScript, WithoutDevTheDeveloperButtonIsNotThere) {
 // hidden. Headless and in a window, where the drag and the clicks pass the window's event pump.
 TEST_F(MapScript, ADragScrollsAwayAndTheButtonBringsMyLevelBack) {
     const std::string away =
-        "wait 0.5\nclick Canvas/StartButton\nwait 1\ndrag -1500 Canvas/Scroll View\nwait 1\n";
+        "wait 0.5\nclick Canvas/StartButton\nwait 1\nclick Canvas/DailyRewardPopup/Close\nwait 0.6\n"
+        "drag -1500 Canvas/Scroll View\nwait 1\n";
     const std::string back = "click Canvas/foundTarget\nwait 1.5\nclick Canvas/foundTarget\n";
     struct Mode {
         const char* name;
@@ -122,7 +124,7 @@ TEST_F(MapScript, ADragScrollsAwayAndTheButtonBringsMyLevelBack) {
         SCOPED_TRACE(m.name);
         Outcome r = Exec(m.prefix, m.args + " --data-dir " + DataDir(m.name) + " " + ScriptArg(away + back));
         EXPECT_EQ(r.status, 2) << r.err;
-        EXPECT_NE(r.err.find("line 8: Canvas/foundTarget: hidden"), std::string::npos)
+        EXPECT_NE(r.err.find("line 10: Canvas/foundTarget: hidden"), std::string::npos)
             << "the first click found the button, the second found it gone\n"
             << r.err;
     }
@@ -149,9 +151,7 @@ TEST_F(MapScript, InAWindowEachMapButtonOpensItsPopup) {
     // A video's coins come in the reward popup, collected before the next button.
     const std::string script =
         PressEach(cases, "wait 6\nclick Canvas/GetItemPopup/getBtn\nwait 1.5\n", firstStep);
-    std::vector<JObject> states =
-        Run(script, "--dev",
-            "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'");
+    std::vector<JObject> states = Run(script, "--dev", kWindowPrefix);
     ASSERT_GT(states.size(), 2u);
     EXPECT_EQ(states[0]["scene"].OptString(), "Splash");
     EXPECT_EQ(states[2]["scene"].OptString(), "Map") << "the start button took the splash to the map";

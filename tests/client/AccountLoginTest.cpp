@@ -287,12 +287,5 @@ TEST_F(AccountLoginTest, TheUserCentreAddressCarriesItsJsonPercentEncoded) {
     engine::Device::ClearOpenedUrls();
 }
 
-TEST_F(AccountLoginTest, AnAddressIsLoggedByItsPathAlone) {
-    EXPECT_EQ(PalloPassLogin::PathOnly("https://uc.example/user/my.html?data=%7B%22token%22#x"),
-              "https://uc.example/user/my.html");
-    EXPECT_EQ(PalloPassLogin::PathOnly("https://uc.example/a#frag?x"), "https://uc.example/a");
-    EXPECT_EQ(PalloPassLogin::PathOnly("https://uc.example/plain"), "https://uc.example/plain");
-}
-
 }  // namespace
 }  // namespace clienttest

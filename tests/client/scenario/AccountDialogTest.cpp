@@ -200,9 +200,11 @@ TEST_F(AccountDialogTest, ThePasswordFieldShowsItsCharactersHidden) {
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->inpLoginUserName->text, "player_one");
     EXPECT_EQ(ui->inpLoginPassword->text, "Pw+Clear=123");
-    const std::string shown = ui->inpLoginPassword->textComponent->text;
-    EXPECT_EQ(shown.find("Pw+Clear"), std::string::npos);
-    EXPECT_FALSE(shown.empty());
+    // One dot a character, nothing of the password itself.
+    std::string dots;
+    for (int i = 0; i < 12; ++i) dots += "\u2022";
+    EXPECT_EQ(ui->inpLoginPassword->textComponent->text, dots);
+    EXPECT_EQ(ui->inpLoginUserName->textComponent->text, "player_one");
     for (const auto& field : {ui->inpRegisterPassword, ui->inpRegisterCheck})
         EXPECT_EQ(field->contentType, engine::InputField::ContentType::Password);
 }

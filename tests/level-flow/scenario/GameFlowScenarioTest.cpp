@@ -125,6 +125,7 @@ struct GameFlow : SceneFlow {
         h.RunFor(0.5);
         ASSERT_EQ(SceneName(), "Splash");
         ASSERT_NE(GameData::Ins(), nullptr) << "the splash boots the game data";
+        SignInTakenToday();
         Screenshot("splash");
         Tap("Canvas/StartButton");
         ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Map"; }, 3)) << "the tap fades to the map";
