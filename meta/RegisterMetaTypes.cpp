@@ -2,10 +2,14 @@
 
 #include "engine/core/Reflect.h"
 #include "meta/daily/DailyRewards.h"
+#include "meta/daily/DailyRewardsInterface.h"
 #include "meta/daily/DailyTask.h"
+#include "meta/daily/DailyTaskPopup.h"
+#include "meta/daily/FortuneWheelManager.h"
 #include "meta/daily/GetItemPopup.h"
 #include "meta/daily/MailInfoData.h"
 #include "meta/daily/MailRedPoint.h"
+#include "meta/daily/OnlineCD.h"
 #include "meta/daily/RewardItem.h"
 #include "meta/map/ActionPointManager.h"
 #include "meta/map/ActionPointPopup.h"
@@ -71,6 +75,7 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<DailyRewards>("DailyRewards");
     TypeRegistry::Register<GetItemPopup>("GetItemPopup");
     TypeRegistry::Register<MailRedPoint>("MailRedPoint");
+    TypeRegistry::Register<OnlineCD>("OnlineCD");
     TypeRegistry::Register<VIPManager>("VIPManager");
     TypeRegistry::Register<ActionPointPopup>("ActionPointPopup");
     TypeRegistry::Register<RewardItem>("RewardItem");
@@ -81,6 +86,10 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<WatchAdPopup>("WatchAdPopup");
     TypeRegistry::Register<AdComing>("AdComing");
     TypeRegistry::Register<ShowFloatNativeAds>("ShowFloatNativeAds");
+    // Daily tasks, online time, sign-in and the lucky wheel.
+    TypeRegistry::Register<DailyTaskPopup>("DailyTaskPopup");
+    TypeRegistry::Register<DailyRewardsInterface>("DailyRewardsInterface");
+    TypeRegistry::Register<FortuneWheelManager>("FortuneWheelManager");
     // shop, packs, mail and bag
     TypeRegistry::Register<VipPurchaserBtn>("VipPurchaserBtn");
     TypeRegistry::Register<VIPPopup>("VIPPopup");

@@ -24,6 +24,7 @@
 #include "level-flow/Popup.h"
 #include "level-flow/TimeUtil.h"
 #include "level-flow/UILevel.h"
+#include "meta/daily/DailyRewards.h"
 #include "meta/map/ActionPointManager.h"
 #include "meta/map/AdEntries.h"
 #include "meta/shop/StarterpackBtn.h"
@@ -90,7 +91,10 @@ void MapScene::Start() {
     currentPosition = button ? button->transform()->localPosition() : TargetPosition();
     SetScrollY(canvasHeight / 1.12f - currentPosition.y);
 
-    // The seven-day sign-in opens here once its own popup exists; until then it stays shut.
+    // Today's sign-in is offered while it is not taken.
+    const DailyRewards* signIn = DailyRewards::instance();
+    if (signIn && !signIn->IsGetReward())
+        if (IPopupOpener* opener = dailyRewardPopup.Get()) opener->OpenPopup(true, true);
 
     auto listen = [this](GameClient::ClientEvent& event, void (MapScene::*handler)()) {
         engine::Ref<MapScene> self(this);
@@ -273,7 +277,12 @@ void MapScene::SetStarProgress() {
 
 void MapScene::CheckRedPoint() {
     Show(feedbackRedPoint, false);
-    // The game centre's red-dot query answers through its own client; without one there is no dot.
+    if (!SupportFeedback()) return;
+    // Without a game-centre address the query fails at once, unsent, and the dot stays hidden.
+    engine::Ref<MapScene> self(this);
+    GameClient::ZentraCenter::CheckFeedbackRedPoint({}, [self](bool newMsg) {
+        if (MapScene* map = self.Get()) Show(map->feedbackRedPoint, newMsg);
+    });
 }
 
 void MapScene::CheckFeedBack() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,14 +42,20 @@ TEST(LevelCheck, ShippedLevels) {
     }
     EXPECT_GE(files, 2) << "Level_50 and Level_1000 at least";
 
-    // Levels 1 to 100, each in the asset it is looked up in, and the debug level are there.
+    // Every level up to the game's last (maxLevel), each in the asset it is looked up in (fifty a file), and
+    // the debug level are there.
     std::string error;
+    const int maxLevel = JObject::Parse(ReadFile(ShippedResources() / "Tuning.json"))["maxLevel"].AsInt();
+    EXPECT_GE(maxLevel, 150);
+    for (int bound = 50; bound < maxLevel + 50; bound += 50) {
+        const std::string name = "Levels/Level_" + std::to_string(bound) + ".levels.json";
+        auto asset = LevelAsset::Parse(ReadFile(ShippedResources() / name), &error);
+        ASSERT_TRUE(asset) << name << ": " << error;
+        for (int level = bound - 49; level <= std::min(bound, maxLevel); ++level)
+            EXPECT_TRUE(asset->GetLevelAsset(level)) << level;
+    }
     auto first = LevelAsset::Parse(ReadFile(ShippedResources() / "Levels/Level_50.levels.json"), &error);
     ASSERT_TRUE(first) << error;
-    auto second = LevelAsset::Parse(ReadFile(ShippedResources() / "Levels/Level_100.levels.json"), &error);
-    ASSERT_TRUE(second) << error;
-    for (int level = 1; level <= 100; ++level)
-        EXPECT_TRUE((level <= 50 ? first : second)->GetLevelAsset(level)) << level;
     auto debug = LevelAsset::Parse(ReadFile(ShippedResources() / "Levels/Level_1000.levels.json"), &error);
     ASSERT_TRUE(debug) << error;
     ASSERT_TRUE(debug->GetLevelAsset(999));

@@ -3,7 +3,9 @@
 rate, mean stars, mean moves left (over the won runs), best stars, each seed's outcome, and the band the CI
 test (tests/tools/levels/level_bands.py) holds the level to on the same seeds. It also prints where the
 curve breaks the rules the levels are made to: above nine in ten wins up to level 10, none below one in ten,
-no step of more than 0.3 between neighbours, three stars in some run (or a note saying why not).
+no step of more than 0.3 between neighbours up to level 100 and of more than 0.15 past it, a breather (most runs
+won) on the first level of each element past 100 or the next, three stars in some run (or a note saying why
+not). The CI test plays the first 20 seeds of levels 1 to 100 and the first 5 of the later ones.
 
     bot_table.py [--checker PATH]
     bot_table.py --check-curve      only check the committed table against those rules
@@ -21,22 +23,28 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import botrun  # noqa: E402
 import design  # noqa: E402
 
-CI_SEEDS = 20  # the CI test's runs per level: every seed of the table, so each shipped level is played 20 times
+CI_SEEDS = 20  # the CI test's runs per level: every seed of the table, so each of levels 1-100 is played 20 times
+CI_SEEDS_LATE = 5  # and the first five seeds of each later level, to keep CI within its time
 TABLE = os.path.join(design.HERE, "bot_table.json")
+BREATHERS = (101, 141, 161, 191, 301, 341, 371)  # the first levels of elements past 100
 
 
-def band(outcomes, rate):
+def ci_seeds(level):
+    return CI_SEEDS if level <= 100 else CI_SEEDS_LATE
+
+
+def band(outcomes, rate, seeds=CI_SEEDS):
     """The win rates the CI test accepts on its seeds: around both the table's rate and what those seeds
     gave, one run either way."""
-    ci = outcomes[:CI_SEEDS].count("W") / CI_SEEDS
-    step = 1 / CI_SEEDS
+    ci = outcomes[:seeds].count("W") / seeds
+    step = 1 / seeds
     return [round(max(0.0, min(ci, rate) - step), 3), round(min(1.0, max(ci, rate) + step), 3)]
 
 
 def shipped_levels():
-    """(level, asset path) of every level of Level_50 and Level_100."""
+    """(level, asset path) of every level of the assets the design table writes."""
     out = []
-    for bound in (50, 100):
+    for bound in design.BOUNDS:
         path = os.path.join(design.LEVELS_DIR, "Level_%d.levels.json" % bound)
         if not os.path.exists(path):
             continue
@@ -78,7 +86,10 @@ def main():
                 " it finds and never aims at a score"
         rows[str(n)] = {"winRate": r["winRate"], "won": r["won"], "meanStars": r["meanStars"],
                         "meanMovesLeft": r["meanMovesLeft"], "maxStars": r["maxStars"],
-                        "outcomes": r["outcomes"], "band": band(r["outcomes"], r["winRate"]), "note": note}
+                        "outcomes": r["outcomes"], "band": band(r["outcomes"], r["winRate"], ci_seeds(n)),
+                        "note": note}
+        if ci_seeds(n) != CI_SEEDS:
+            rows[str(n)]["ciSeeds"] = ci_seeds(n)
     table = {"seeds": botrun.SEEDS, "ciSeeds": CI_SEEDS, "levels": rows}
     with open(TABLE, "w", encoding="utf-8") as f:
         json.dump(table, f, indent=1, ensure_ascii=False)
@@ -101,8 +112,12 @@ def curve_problems(rows):
             problems.append("level %d: the bot wins %.2f, not above 0.9" % (n, rate))
         if rate < 0.1:
             problems.append("level %d: the bot wins %.2f, below 0.1" % (n, rate))
-        if k and abs(rate - rows[str(numbers[k - 1])]["winRate"]) > 0.3:
-            problems.append("level %d: a step of more than 0.3 from level %d" % (n, numbers[k - 1]))
+        most = 0.3 if n <= 100 else 0.15
+        if k and abs(rate - rows[str(numbers[k - 1])]["winRate"]) > most + 1e-9:
+            problems.append("level %d: a step of more than %.2f from level %d" % (n, most, numbers[k - 1]))
+        if n in BREATHERS and str(n + 1) in rows and max(rate, rows[str(n + 1)]["winRate"]) <= 0.5:
+            problems.append("level %d: a new element and no breather: the bot wins at most half the runs of it "
+                            "and of the next level" % n)
         if rows[str(n)]["maxStars"] < 3 and not rows[str(n)]["note"]:
             problems.append("level %d: no run reaches three stars and no note says why" % n)
     return problems

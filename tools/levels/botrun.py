@@ -10,14 +10,14 @@ from concurrent.futures import ThreadPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SEEDS = 20      # the table's runs per level, seeds 1..20
-JOBS = 6        # processes at once: the machine is shared
+JOBS = 3        # processes at once: the machine is shared
 
 
 def default_checker():
-    """$TESSEL_LEVEL_CHECK, else the checker of a release tree (build-release), else of build/."""
+    """$TESSEL_LEVEL_CHECK, else the checker of a release tree (build-release or build/release), else of build/."""
     if os.environ.get("TESSEL_LEVEL_CHECK"):
         return os.environ["TESSEL_LEVEL_CHECK"]
-    for build in ("build-release", "build"):
+    for build in ("build-release", os.path.join("build", "release"), "build"):
         path = os.path.join(ROOT, build, "tessel-level-check")
         if os.path.exists(path):
             return path

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the level assets Levels/Level_50 and Levels/Level_100 from the design table in levels_table.py.
+"""Writes the level assets Levels/Level_50 to Levels/Level_400 from the design table in levels_table.py.
 
 Levels 1 to 5 are hand-laid for the tutorial's taught swaps and are kept as they stand in Level_50; every
 other level is built from its row of the table, with the moves and star scores that tune.py measured with the
@@ -7,6 +7,7 @@ bot (tuning.json) where it holds them.
 
     design.py           write the assets
     design.py --check   exit 1 when the committed assets differ from what the table gives
+Both refuse (exit 1) a table that brings an element in before the level of its map tip (TAUGHT).
 """
 
 import argparse
@@ -23,6 +24,8 @@ sys.path.insert(0, HERE)
 import levels_table  # noqa: E402
 
 HAND_LAID = range(1, 6)
+LAST_LEVEL = 250  # the last level shipped: the table's rows past it are not tuned yet (Configure's maxLevel)
+BOUNDS = range(50, LAST_LEVEL + 1, 50)  # the assets the table writes, fifty levels each
 COLOURS = ["blue", "green", "orange", "purple", "red", "yellow"]
 
 # ---- the tileset every level shares: tiles, layers, then the 79 pieces in kind order ----------------------
@@ -86,7 +89,7 @@ def build(spec):
     rows = spec["board"]
     height, width = len(rows), len(rows[0])
     assert all(len(r) == width for r in rows), spec["level"]
-    # The Play scene's camera shows nine cells across and nine down.
+    # The Play scene's camera shows nine cells across and nine down; the game refuses larger boards.
     assert width <= 9 and height <= 9, "level %d: a board of at most 9 x 9 cells" % spec["level"]
     tiles, items = [], []
     for i, row in enumerate(rows):
@@ -175,11 +178,15 @@ def load_tuning():
         return json.load(f)
 
 
-def specs():
-    """Every table row with its tuned moves and stars, by level number."""
+def specs(last=None):
+    """Every table row up to level `last` (LAST_LEVEL by default) with its tuned moves and stars, by level
+    number."""
+    last = LAST_LEVEL if last is None else last
     tuning = load_tuning()
     out = {}
     for spec in levels_table.LEVELS:
+        if spec["level"] > last:
+            continue
         spec = dict(spec)
         tuned = tuning.get(str(spec["level"]), {})
         spec["moves"] = tuned.get("moves", spec["moves"])
@@ -187,6 +194,35 @@ def specs():
         assert spec["level"] not in out and spec["level"] not in HAND_LAID, spec["level"]
         out[spec["level"]] = spec
     return out
+
+
+# The level whose map tip (and tutorial step) teaches an element: no level before it may hold the element.
+# Collectibles come on level 10, before the treasures' own tip on 101, with the first begin booster.
+TAUGHT = {"marshmallow": 7, "waffle": 13, "ice": 20, "chocolate": 41, "cage": 61, "rock candy": 81,
+          "fence": 141, "grass": 161, "pest": 191, "pollution": 301, "magic box": 341, "five-moves piece": 371}
+PIECE_ELEMENTS = {"M": "marshmallow", "R": "rock candy", "P": "pest", "X": "pollution", "B": "magic box",
+                  "+": "five-moves piece"}
+PIECE_ELEMENTS.update({str(k): "chocolate" for k in range(1, 7)})
+LAYER_ELEMENTS = {"waffle": "waffle", "freeze": "ice", "cage": "cage", "fence": "fence", "grass": "grass"}
+
+
+def elements(spec):
+    """The taught elements a table row holds."""
+    out = {name for kind, name in LAYER_ELEMENTS.items() if spec.get(kind) and count_marks(spec[kind])}
+    out |= {name for ch, name in PIECE_ELEMENTS.items() if any(ch in row for row in spec["board"])}
+    if spec.get("pests"):
+        out.add("pest")
+    return out
+
+
+def count_marks(grid):
+    return sum(1 for row in grid for ch in row if ch not in ". ")
+
+
+def early_elements(table):
+    """'level N: ELEMENT before its tip on level T' for every row that holds an element too soon."""
+    return ["level %d: %s before its tip on level %d" % (n, e, TAUGHT[e])
+            for n, spec in sorted(table.items()) for e in sorted(elements(spec)) if n < TAUGHT[e]]
 
 
 def asset_text(entries):
@@ -218,7 +254,7 @@ def assets():
     built = {n: build(s) for n, s in specs().items()}
     built.update(hand_laid())
     out = {}
-    for bound in (50, 100):
+    for bound in BOUNDS:
         numbers = [n for n in sorted(built) if bound - 50 < n <= bound]
         if not numbers:
             continue
@@ -231,6 +267,9 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare with the committed assets")
     args = parser.parse_args()
     stale = []
+    early = early_elements(specs())
+    for line in early:
+        print("design.py: " + line)
     for name, text in assets().items():
         path = os.path.join(LEVELS_DIR, name)
         if args.check:
@@ -246,7 +285,7 @@ def main():
     if stale:
         print("design.py: %s differ from the design table; run tools/levels/design.py" % ", ".join(stale))
         return 1
-    return 0
+    return 1 if early else 0
 
 
 if __name__ == "__main__":

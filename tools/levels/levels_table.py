@@ -1,4 +1,5 @@
-"""The design table of levels 6 to 100: one row a level, read by design.py.
+"""The design table of levels 6 to 400: one row a level, read by design.py (rows 101 to 400 come from
+later_levels.py).
 
 A row: "level"; "board", rows of characters (tile and starting piece of each cell); "colours" in play
 (b blue, g green, o orange, u purple, r red, y yellow); "targets", (kind, amount[, colour]) as the level file
@@ -12,10 +13,10 @@ of that many layers, R rock candy, G gingerbread, P pest, X pollution, B magic b
 * rainbow, H a red row breaker, V a blue column breaker, O a green bomb, K a yellow X breaker, T and U
 collectibles 1 and 2, b g o u r y a plain cookie of that colour.
 
-Elements come one at a time, each on its own level before it is mixed with others: waffles 6 (layers 13),
-marshmallows 7, pass-through cells 8, collectibles 10, ice 20, line breakers 26, bombs 28, rainbows 30,
-gingerbread 31, X breakers 37, chocolate 41, cages 61, grass 66, fences 71, rock candy 81, pests 86,
-pollution 91, magic boxes 95, the five-moves piece 98. The booster levels: 10, 13 and 16 unlock one each, and
+Elements come one at a time, each on the level of its map tip and tutorial step before it is mixed with
+others: marshmallows 7, pass-through cells 8, collectibles 10, waffles 13, ice 20, line breakers 26, bombs 28,
+rainbows 30, gingerbread 31, X breakers 37, chocolate 41, cages 61, rock candy 81; treasures (the collectibles'
+own tip) 101, fences 141, grass 161, pests 191, pollution 301, magic boxes 341, the five-moves piece 371. The booster levels: 10, 13 and 16 unlock one each, and
 12, 14, 15, 18, 25 teach one; their boards leave a piece that a booster reaches better than a swap.
 """
 
@@ -74,14 +75,14 @@ def level(n, board, colours, targets, moves, **extra):
 
 # ---- 6-10: the first elements (levels 1-5 are the tutorial's, hand-laid) ----------------------------------
 
-level(6, full(8, 8), "bgory", [(WAFFLE, 8)], 25, waffle=layer(8, 8, block(3, 1, 2, 6), "1"),
-      note="waffles, one layer")
+level(6, full(8, 8), "bgory", [(COOKIE, 18, GREEN), (COOKIE, 18, ORANGE)], 25,
+      note="two colours to collect")
 level(7, put(full(8, 8), [(3, 1), (3, 3), (3, 4), (3, 6), (4, 1), (4, 3), (4, 4), (4, 6)], "M"), "bgour",
       [(MARSHMALLOW, 8)], 25, note="marshmallows (its tutorial step and map tip)")
 level(8, ["........", "........", "........", "==....==", "........", "........", "........", "........"],
       "bgory", [(COOKIE, 18, RED), (COOKIE, 18, BLUE)], 25, note="pass-through cells")
-level(9, [" ....... "] + full(9, 7) + [" ....... "], "bgouy", [(WAFFLE, 16)], 30,
-      waffle=layer(9, 9, block(3, 1, 2, 7), "2"), note="two-layer waffles, corner holes")
+level(9, put([" ....... "] + full(9, 7) + [" ....... "], [(4, 1), (4, 3), (4, 5), (4, 7), (2, 4), (6, 4)], "M"),
+      "bgouy", [(MARSHMALLOW, 6), (SCORE, 2000)], 30, note="marshmallows again, corner holes")
 level(10, put(full(7, 8), [(6, 1), (6, 3), (6, 5)], "T"), "bgory", [(COLLECTIBLE, 2, 1), (SCORE, 1200)], 30,
       collect={"max": 2}, note="collectibles; the +5 moves begin booster unlocks")
 
@@ -185,7 +186,7 @@ level(59, ["........", "........", "=......=", "==....==", "==....==", "=......=
 level(60, put(full(9, 9), block(1, 2, 1, 5) + block(7, 2, 1, 5), "2"), "bgoru",
       [(CHOCOLATE, 12), (COOKIE, 25, PURPLE)], 30, freeze=layer(9, 9, block(4, 2, 1, 5), "1"))
 
-# ---- 61-70: cages, then grass ------------------------------------------------------------------------------
+# ---- 61-70: cages, then mixes -------------------------------------------------------------------------------
 
 level(61, full(8, 8), "bgory", [(CAGE, 8)], 25, cage=layer(8, 8, block(3, 1, 2, 5), "c"),
       note="cages (its tutorial step and map tip)")
@@ -196,39 +197,38 @@ level(64, put(full(8, 8), block(1, 2, 1, 4), "2"), "bgoru", [(CAGE, 6), (CHOCOLA
       cage=layer(8, 8, block(4, 1, 2, 4), "c"))
 level(65, full(8, 9), "bgory", [(CAGE, 6), (GINGER, 3)], 28, cage=layer(8, 9, block(3, 2, 2, 4), "c"),
       ginger={"max": 1, "columns": [1, 3, 4, 6]})
-level(66, full(8, 8), "bgory", [(GRASS, 14)], 25, grass=layer(8, 8, block(6, 2, 2, 4), "g"),
-      note="grass spreads from the matches that touch it")
-level(67, corners(8, 8), "bgoru", [(GRASS, 16), (SCORE, 3500)], 27, grass=layer(8, 8, block(3, 3, 2, 2), "g"))
-level(68, full(8, 8), "bgory", [(GRASS, 14), (CAGE, 5)], 28, grass=layer(8, 8, block(7, 0, 1, 8), "g"),
+level(66, full(8, 8), "bgory", [(WAFFLE, 14)], 25, waffle=layer(8, 8, block(6, 1, 2, 7), "1"),
+      cage=layer(8, 8, block(3, 2, 1, 4), "c"))
+level(67, corners(8, 8), "bgoru", [(WAFFLE, 16), (SCORE, 3500)], 27, waffle=layer(8, 8, block(3, 2, 2, 4), "2"))
+level(68, full(8, 8), "bgory", [(WAFFLE, 8), (CAGE, 5)], 28, waffle=layer(8, 8, block(7, 0, 1, 8), "1"),
       cage=layer(8, 8, block(2, 1, 1, 6), "c"))
-level(69, put(full(8, 8), [(0, 0), (0, 7), (3, 0), (3, 7)], "M"), "bgoru", [(GRASS, 14), (MARSHMALLOW, 3)], 28,
-      grass=layer(8, 8, block(4, 3, 2, 2), "g"))
-level(70, put(full(9, 9), block(1, 3, 1, 3), "2"), "bgory", [(GRASS, 16), (CHOCOLATE, 5), (WAFFLE, 8)], 30,
-      grass=layer(9, 9, block(4, 3, 2, 3), "g"), waffle=layer(9, 9, block(7, 1, 2, 7), "1"))
+level(69, put(full(8, 8), [(0, 0), (0, 7), (3, 0), (3, 7)], "M"), "bgoru", [(WAFFLE, 8), (MARSHMALLOW, 3)], 28,
+      waffle=layer(8, 8, block(4, 2, 2, 4), "1"))
+level(70, put(full(9, 9), block(1, 3, 1, 3), "2"), "bgory", [(CAGE, 6), (CHOCOLATE, 5), (WAFFLE, 8)], 30,
+      cage=layer(9, 9, block(4, 3, 2, 3), "c"), waffle=layer(9, 9, block(7, 1, 2, 7), "1"))
 
-# ---- 71-80: fences, X breakers, mixes ----------------------------------------------------------------------
+# ---- 71-80: ice, pass-through cells and the specials again -------------------------------------------------
 
-level(71, full(8, 8), "bgory", [(SCORE, 3500)], 25, fence=layer(8, 8, [(i, 3) for i in range(8)], "r"),
-      note="fences: no swap across them")
+level(71, full(8, 8), "bgory", [(SCORE, 3500)], 25, freeze=layer(8, 8, [(i, 3) for i in range(1, 7)], "2"))
 level(72, corners(8, 8), "bgoru", [(COOKIE, 24, ORANGE), (COOKIE, 24, RED)], 27,
-      fence=layer(8, 8, [(3, j) for j in range(8)], "b"))
-level(73, full(8, 8), "bgory", [(WAFFLE, 10)], 27, waffle=layer(8, 8, block(5, 1, 2, 6), "1"),
-      fence=layer(8, 8, [(4, j) for j in range(1, 7)], "b"))
+      freeze=layer(8, 8, [(3, j) for j in range(1, 7)], "1"))
+level(73, ["........", "........", "........", "=......=", "........", "........", "........", "........"],
+      "bgory", [(WAFFLE, 10)], 27, waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
 level(74, put(full(8, 8), block(2, 1, 1, 6), "2"), "bgoru", [(CHOCOLATE, 9)], 27,
-      fence=layer(8, 8, [(i, 1) for i in range(8)] + [(i, 6) for i in range(8)], "r"))
+      freeze=layer(8, 8, [(i, 1) for i in range(4, 8)] + [(i, 6) for i in range(4, 8)], "1"))
 level(75, full(8, 8), "bgory", [(CAGE, 6), (SCORE, 3000)], 28, cage=layer(8, 8, block(5, 1, 1, 6), "c"),
-      fence=layer(8, 8, [(i, 3) for i in range(2, 8)], "r"))
-level(76, full(8, 8), "bgor", [(XB, 2)], 30, fence=layer(8, 8, [(3, j) for j in range(2, 6)], "b"))
+      freeze=layer(8, 8, [(i, 3) for i in range(2, 5)], "1"))
+level(76, full(8, 8), "bgor", [(XB, 2)], 30, freeze=layer(8, 8, [(3, j) for j in range(2, 6)], "1"))
 level(77, [" ....... ", ".........", "....M....", "...M.M...", "..M...M..", "...M.M...", "....M....",
            ".........", " ....... "], "bgoru", [(MARSHMALLOW, 7), (COOKIE, 25, BLUE)], 28)
-level(78, full(8, 8), "bgory", [(GRASS, 14)], 28, grass=layer(8, 8, block(6, 0, 2, 3), "g"),
+level(78, full(8, 8), "bgory", [(WAFFLE, 8)], 28, waffle=layer(8, 8, block(6, 0, 2, 4), "1"),
       freeze=layer(8, 8, block(2, 2, 2, 4), "2"))
-level(79, full(8, 9), "bgoru", [(GINGER, 4)], 28, ginger={"max": 2, "columns": [1, 2, 5, 6]},
-      fence=layer(8, 9, [(i, 3) for i in range(9)], "r"))
-level(80, put(full(9, 9), block(1, 1, 1, 7), "2"), "bgory", [(CHOCOLATE, 10), (CAGE, 5), (GRASS, 12)], 30,
-      cage=layer(9, 9, block(4, 2, 1, 5), "c"), grass=layer(9, 9, block(7, 3, 2, 3), "g"))
+level(79, ["........", "........", "........", "...==...", "........", "........", "........", "........"],
+      "bgoru", [(GINGER, 4)], 28, ginger={"max": 2, "columns": [1, 2, 5, 6]})
+level(80, put(full(9, 9), block(1, 1, 1, 7), "2"), "bgory", [(CHOCOLATE, 10), (CAGE, 5), (WAFFLE, 8)], 30,
+      cage=layer(9, 9, block(4, 2, 1, 5), "c"), waffle=layer(9, 9, block(7, 2, 2, 5), "1"))
 
-# ---- 81-100: rock candy, pests, pollution, magic boxes, the five-moves piece -------------------------------
+# ---- 81-100: rock candy, then everything so far together ---------------------------------------------------
 
 level(81, put(full(8, 8), block(3, 1, 2, 1) + block(3, 6, 2, 1) + block(4, 3, 1, 2), "R"), "bgory",
       [(ROCK, 4)], 25, note="rock candy (its map tip)")
@@ -240,34 +240,37 @@ level(84, put(full(8, 8), [(4, 1), (4, 6), (6, 3), (6, 4)], "R"), "bgoru", [(ROC
       freeze=layer(8, 8, block(2, 2, 2, 4), "1"))
 level(85, put(full(8, 9), [(2, 1), (2, 6), (5, 3)], "R"), "bgory", [(ROCK, 2), (GINGER, 3)], 28,
       ginger={"max": 1, "columns": [2, 3, 4, 5]})
-level(86, put(full(8, 8), [(2, 2), (2, 5)], "P"), "bgoru", [(SCORE, 4000)], 26, pests=3,
-      note="pests: each eats a cookie a turn")
-level(87, put(put(full(8, 8), [(3, 0), (4, 0), (3, 7), (4, 7)], " "), [(1, 3)], "P"), "bgory", [(WAFFLE, 10)], 28, pests=2,
-      waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
-level(88, put(put(full(8, 8), [(0, 3), (0, 4)], "P"), block(5, 1, 1, 6), "M"), "bgoru", [(MARSHMALLOW, 6), (SCORE, 3000)], 28,
-      pests=2)
-level(89, put(full(8, 8), [(1, 1), (1, 6)], "P"), "bgory", [(CAGE, 6), (COOKIE, 20, YELLOW)], 28, pests=3,
+level(86, put(full(8, 8), [(2, 2), (2, 5), (5, 2), (5, 5)], "M"), "bgoru", [(MARSHMALLOW, 4), (SCORE, 4000)], 26)
+level(87, put(put(full(8, 8), [(3, 0), (4, 0), (3, 7), (4, 7)], " "), [(1, 3)], "R"), "bgory",
+      [(WAFFLE, 10), (ROCK, 1)], 28, waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
+level(88, put(put(full(8, 8), [(0, 3), (0, 4)], "R"), block(5, 1, 1, 6), "M"), "bgoru",
+      [(MARSHMALLOW, 6), (SCORE, 3000)], 28)
+level(89, put(full(8, 8), [(1, 1), (1, 6)], "R"), "bgory", [(CAGE, 6), (COOKIE, 20, YELLOW)], 28,
       cage=layer(8, 8, block(4, 1, 1, 6), "c"))
-level(90, put(put(full(9, 9), [(0, 4)], "P"), block(3, 3, 1, 3) + [(6, 1), (6, 7)], "R"), "bgoru",
-      [(ROCK, 4), (SCORE, 5000)], 30, pests=2)
-level(91, put(full(8, 8), [(3, 3), (3, 4)], "X"), "bgory", [(POLLUTION, 4)], 25,
-      note="pollution: one more each turn none is cleared")
-level(92, put(corners(8, 8), [(1, 1), (6, 6)], "X"), "bgoru", [(POLLUTION, 4), (SCORE, 3500)], 27)
-level(93, put(full(8, 8), [(2, 3)], "X"), "bgory", [(POLLUTION, 3), (WAFFLE, 10)], 28,
+level(90, put(put(full(9, 9), [(0, 4)], "M"), block(3, 3, 1, 3) + [(6, 1), (6, 7)], "R"), "bgoru",
+      [(ROCK, 4), (SCORE, 5000)], 30)
+level(91, put(full(8, 8), block(3, 3, 2, 2), "3"), "bgory", [(CHOCOLATE, 4), (SCORE, 2500)], 25)
+level(92, put(corners(8, 8), [(1, 1), (6, 6)], "2"), "bgoru", [(CHOCOLATE, 2), (SCORE, 3500)], 27,
+      freeze=layer(8, 8, block(3, 2, 2, 4), "1"))
+level(93, put(full(8, 8), [(2, 3)], "R"), "bgory", [(ROCK, 1), (WAFFLE, 10)], 28,
       waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
-level(94, put(put(full(8, 8), [(5, 2), (5, 5)], "X"), block(1, 2, 1, 4), "2"), "bgoru",
-      [(POLLUTION, 4), (CHOCOLATE, 6)], 28)
-level(95, put(full(8, 8), [(3, 3), (4, 4)], "B"), "bgory", [(COOKIE, 30, BLUE)], 25, box="b",
-      note="magic boxes spray cookies of one colour when opened")
-level(96, put(put(corners(8, 8), [(3, 3), (3, 4)], "="), [(2, 1), (2, 6)], "B"), "bgoru", [(WAFFLE, 10), (COOKIE, 24, RED)], 28, box="r",
-      waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
-level(97, put(put(full(8, 8), [(3, 2), (3, 5)], "B"), [(0, 0)], "P"), "bgory", [(COOKIE, 30, YELLOW)], 28,
-      box="y", pests=2)
-level(98, put(full(8, 8), [(2, 2), (5, 5)], "+"), "bgoru", [(COOKIE, 30, ORANGE), (COOKIE, 30, PURPLE)], 24,
-      note="the five-moves piece gives five more moves when matched beside")
-level(99, put(full(8, 8), [(2, 3)], "X"), "bgory", [(GRASS, 14), (POLLUTION, 3)], 30,
-      grass=layer(8, 8, block(6, 2, 2, 4), "g"))
-level(100, put(put(put(full(9, 9), block(1, 2, 1, 5), "2"), [(4, 1), (4, 7)], "R"), [(3, 4)], "X"), "bgoru",
-      [(CHOCOLATE, 8), (ROCK, 2), (POLLUTION, 3), (WAFFLE, 8)], 32, waffle=layer(9, 9, block(7, 1, 2, 7), "1"))
+level(94, put(put(full(8, 8), [(5, 2), (5, 5)], "R"), block(1, 2, 1, 4), "2"), "bgoru",
+      [(ROCK, 2), (CHOCOLATE, 6)], 28)
+level(95, put(full(8, 8), [(6, 2), (6, 5)], "T"), "bgory", [(COLLECTIBLE, 2, 1), (COOKIE, 24, BLUE)], 25,
+      collect={"max": 2})
+level(96, put(put(corners(8, 8), [(3, 3), (3, 4)], "="), [(2, 1), (2, 6)], "M"), "bgoru",
+      [(WAFFLE, 10), (COOKIE, 24, RED)], 28, waffle=layer(8, 8, block(5, 1, 2, 6), "1"))
+level(97, put(full(8, 8), [(3, 2), (3, 5)], "R"), "bgory", [(COOKIE, 30, YELLOW), (ROCK, 2)], 28)
+level(98, full(8, 8), "bgoru", [(COOKIE, 30, ORANGE), (COOKIE, 30, PURPLE)], 24)
+level(99, put(full(8, 8), [(2, 3)], "2"), "bgory", [(WAFFLE, 8), (CHOCOLATE, 1)], 30,
+      waffle=layer(8, 8, block(6, 2, 2, 4), "2"))
+level(100, put(put(full(9, 9), block(1, 2, 1, 5), "2"), [(4, 1), (4, 7)], "R"), "bgoru",
+      [(CHOCOLATE, 8), (ROCK, 2), (WAFFLE, 8)], 32, waffle=layer(9, 9, block(7, 1, 2, 7), "1"))
+
+# ---- 101-400: tools/levels/later_levels.py -----------------------------------------------------------------
+
+import later_levels  # noqa: E402  (it takes the helpers above)
+
+L.extend(later_levels.rows())
 
 LEVELS = L

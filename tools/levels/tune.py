@@ -23,15 +23,48 @@ import design  # noqa: E402
 MIN_MOVES, MAX_MOVES = 8, 60
 
 
-def curve(level):
-    """The share of the bot's runs a level should let it win: above nine in ten up to level 10, then
-    slowly down to four in ten at level 100, every tenth level a little harder than its neighbours."""
-    if level <= 10:
-        return 0.95
+BREATHERS = (101, 141, 161, 191, 301, 341, 371)  # levels that bring in an element
+BREATHER = 0.6  # the bot wins most runs of an element's first level or the next
+STEP = 0.12     # the most the curve moves between neighbours past level 100 (the rule is 0.15; tuning overshoots)
+
+
+def _early(level):
     rate = 0.9 - 0.5 * (level - 11) / 89
     if level % 10 == 0:
         rate -= 0.08
-    return round(rate, 3)
+    return rate
+
+
+def _late():
+    """Levels 101 to 400: down from about a third to a fifth, every tenth a little harder, a breather on each
+    element's first level and the next, reached and left in steps of at most STEP."""
+    rates = {100: _early(100)}
+    for level in range(101, 401):
+        rates[level] = 0.36 - 0.14 * (level - 101) / 299 - (0.03 if level % 10 == 0 else 0)
+    for first in BREATHERS:
+        rates[first] = rates[first + 1] = BREATHER
+    for level in range(400, 101, -1):  # the climbs up to each breather
+        rates[level - 1] = max(rates[level - 1], rates[level] - STEP)
+    for level in range(101, 401):  # and the way down, and no leap from level 100
+        rates[level] = min(max(rates[level], rates[level - 1] - STEP), rates[level - 1] + STEP)
+    return rates
+
+
+LATE = _late()
+# Levels whose share was set again after tuning, where the fewest moves for the curve's share overshot it by
+# more than a step from a neighbour.
+REFIT = {102: 0.52}
+
+
+def curve(level):
+    """The share of the bot's runs a level should let it win: above nine in ten up to level 10, then
+    slowly down to four in ten at level 100, every tenth level a little harder than its neighbours; then on
+    down past level 100 with breathers (_late)."""
+    if level <= 10:
+        return 0.95
+    if level <= 100:
+        return round(_early(level), 3)
+    return round(REFIT.get(level, LATE[level]), 3)
 
 
 def round_to(x, step=50):
@@ -95,7 +128,7 @@ def main():
     parser.add_argument("--stars-only", action="store_true", help="keep the moves, set the star scores again")
     args = parser.parse_args()
     wanted = set(parse_range(args.levels))
-    specs = [s for n, s in sorted(design.specs().items()) if n in wanted]
+    specs = [s for n, s in sorted(design.specs(last=max(wanted)).items()) if n in wanted]
     path = os.path.join(design.HERE, "tuning.json")
     tuning = design.load_tuning()
     work = restar if args.stars_only else tune

@@ -18,11 +18,11 @@ BOOSTER_POPUP = "Prefabs/Popups/BoosterPopup"
 COMMON_POPUP = "Prefabs/Popups/CommonPopup"
 BUTTON_CONTROLLER = "Animations/LevelButton"
 
-MAX_LEVEL = 100  # Configure.maxLevel: one button per level
+MAX_LEVEL = 400  # Configure.maxLevel at its highest: one button per level
 LEVEL_SPACING = 150  # canvas units between two levels along the map
 MAP_TILES = ["Sprites/UI/map_bg_%d" % k for k in (1, 2, 3, 4)]
 TILE_HEIGHT = 1920
-MAP_TILE_COUNT = 8  # the four pictures twice: room for every level
+MAP_TILE_COUNT = 32  # the four pictures eight times: room for every level
 PATH_SWING = 300  # how far the path of buttons swings from the centre
 
 TEXT_DARK = "#5B3A29"

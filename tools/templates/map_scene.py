@@ -61,7 +61,11 @@ TIPS_OFFSET = 960
 # centres on them.
 LEAD_IN = flow_scenes.TILE_HEIGHT
 TILE_COUNT = flow_scenes.MAP_TILE_COUNT + 1
-TIP_LEVELS = [7, 13, 20, 41, 61, 81]
+TIP_LEVELS = [7, 13, 20, 41, 61, 81, 101, 141, 161, 191, 301, 341, 371]
+# The picture a tip's popup shows: the element it brings in (the map's own tip picture where none is named).
+TIP_PICTURES = {101: "Sprites/Pieces/collectible_1", 141: "Sprites/Board/fence_bottom", 161: "Sprites/Board/grass",
+                191: "Sprites/Pieces/pest", 301: "Sprites/Pieces/pollution", 341: "Sprites/Pieces/magicbox_3",
+                371: "Sprites/Pieces/add_5moves"}
 CLOUD_SIZE = (1080, 2000)
 CLOUD_PIVOT_Y = -1.45  # MapScene puts the pivot 1.4 cloud heights below the lock's last level: the cloud's
 # bottom edge then sits 0.05 heights (100 units) above that level's button
@@ -213,7 +217,7 @@ def map_tips(t, content):
                                            button(path, "MapTip", "OnClick")],
                         parent=tips, transform=rect((110, 110), (x + side * 150, y + LEAD_IN - TIPS_OFFSET),
                                                     anchorMin=[0.5, 0], anchorMax=[0.5, 0])))
-        t.add(obj("Icon", [image("Sprites/UI/map_tip", raycast=False)], parent=tip, active=False,
+        t.add(obj("Icon", [image(TIP_PICTURES.get(level, "Sprites/UI/map_tip"), raycast=False)], parent=tip, active=False,
                   transform=rect((96, 96))))
 
 

@@ -21,7 +21,7 @@ BAR_BUTTONS = {12: -400, 14: -200, 15: 0, 18: 200, 25: 400}  # booster of the le
 BEGIN_SLOTS = {10: -270, 20: 0, 23: 270}  # the pre-level popup's begin boosters: slot x (their top at 85)
 
 # The boards the swap steps point at: level -> (columns, rows); the levels' files are laid out to match.
-BOARDS = {1: (7, 6), 2: (7, 7), 3: (8, 6), 4: (9, 9), 5: (8, 8)}
+BOARDS = {1: (7, 6), 2: (7, 7), 3: (8, 6), 4: (9, 9), 5: (8, 8), 141: (8, 8)}
 
 # Every step template: (level, template step) -> what it shows. "swap" is the one allowed swap's two cells
 # (row, column); "mask" "full" dims the whole board; "next" offers the next button; "point" puts the arrow over
@@ -57,6 +57,12 @@ STEPS = {
     (25, 2): {},
     (41, 1): {},
     (61, 1): {},
+    (101, 1): {},
+    (141, 1): {"swap": ((5, 5), (5, 6))},
+    (191, 1): {},
+    (301, 1): {},
+    (341, 1): {},
+    (371, 1): {},
 }
 BEGIN_STEPS = (10, 20, 23)
 

@@ -62,6 +62,7 @@ struct SplashToPlay : sceneflow::SceneFlow {
     void ToMap() {
         ASSERT_TRUE(h.LoadScene("Splash")) << h.log().Dump();
         h.Step(3);
+        SignInTakenToday();
         Tap({540, 960});
         ASSERT_TRUE(h.RunUntil([this] { return SceneName() == "Map" && !SceneTransition::isLoading; }, 3));
     }
@@ -174,7 +175,7 @@ TEST_F(SplashToPlay, TheMapOffersTheLevelTheLevelScreensLeftAndClearsIt) {
     ASSERT_TRUE(h.LoadScene("Splash"));
     h.Step(2);
     GameData::Ins()->SaveOpendedLevel(5);
-    for (Case c : {Case{4, true}, Case{101, false}}) {
+    for (Case c : {Case{4, true}, Case{401, false}}) {
         SCOPED_TRACE(c.autoPopup);
         Configure::instance()->autoPopup = c.autoPopup;
         ASSERT_TRUE(h.LoadScene("Map"));

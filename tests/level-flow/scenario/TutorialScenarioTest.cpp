@@ -210,6 +210,8 @@ const std::vector<LevelCourse>& Courses() {
          {{2, 5, 0, 1, "Level 4 Step 2", 4, 6, ItemKind::IsBombBreaker}, {4, 5, 0, 1, "Level 4 Step 3"}},
          true},
         {5, "Level 5 Step 1", {{2, 5, 0, 1, "Level 5 Step 2"}}, true},
+        // The fence's step allows the one swap beside the fence (cell 45 to the right); it ends the tutorial.
+        {141, "Level 141 Step 1", {{5, 5, 0, 1, ""}}, true},
     };
     return courses;
 }
@@ -242,7 +244,7 @@ TEST_P(TutorialCourse, EachStepLetsItsSwapThroughAndTheNextStepFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialCourse,
-                         ::testing::Combine(::testing::Values(0, 1, 2, 3), ::testing::Values(1u, 7u, 42u)),
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4), ::testing::Values(1u, 7u, 42u)),
                          [](const auto& info) {
                              return "Level" + std::to_string(Courses()[std::get<0>(info.param)].level) + "Seed" +
                                     std::to_string(std::get<1>(info.param));

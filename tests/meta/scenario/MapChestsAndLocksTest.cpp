@@ -36,7 +36,7 @@ struct MapChests : MapFixture {
 // -------------------------------------------------------------------------------------------------
 
 struct LockCase {
-    int groupStars[6];    // stars of groups 0..5 (levels 1..60); levels 61 to 90 are full
+    int groupStars[6];    // stars of groups 0..5 (levels 1..60); the levels from 61 on are full
     const char* cloudAt;  // "" for no cloud, else the level whose button places it
     const char* levels;
     const char* stars;
@@ -51,7 +51,8 @@ TEST_F(MapChests, TheFirstLockedBlockGetsTheCloudItsTextsAndTheScrollStop) {
         Boot();
         SetOpened(60);
         MapScene* map = OpenMap();
-        for (int g = 0; g < 9; ++g) SetGroupStars(g, g < 6 ? c.groupStars[g] : 30);
+        const int groups = static_cast<int>(GameData::Ins()->StarList.size());
+        for (int g = 0; g < groups; ++g) SetGroupStars(g, g < 6 ? c.groupStars[g] : 30);
         map->Every30LevelLock();
         h.Step();
         if (*c.cloudAt == 0) {
@@ -177,10 +178,11 @@ TEST_F(MapChests, AnEarlyClaimTurnsTheChestOffAndNoTenLevelsPayTwice) {
 
 TEST_F(MapChests, TheLastChestGoesOffPastTheLastLevel) {
     Boot();
-    SetOpened(100);
-    PlayerPrefsAES::SetInt(Configure::CURRENT_LEVELCHEAST_LEVEL, 100);
+    const int last = Configure::instance()->maxLevel;
+    SetOpened(last);
+    PlayerPrefsAES::SetInt(Configure::CURRENT_LEVELCHEAST_LEVEL, last);
     PlayerPrefsAES::SetBool(Configure::IS_LEVELCHEAST_ON, true);
-    SetGroupStars(9, 30);
+    SetGroupStars((last - 1) / 10, 30);
     OpenMap();
     Press(kChest);
     Press("Canvas/LevelCheastPopup/Normal");

@@ -76,6 +76,9 @@ TEST_F(MapScreen, AChosenLevelWinsOverTheOpenedOneButTheButtonScrollsToTheOpened
 TEST_F(MapScreen, ScrollingMyLevelOutOfViewShowsTheWayBackAndATapStopsIt) {
     Boot();
     SetOpened(30);
+    // Levels 31 to 60 open: the lock's scroll stop (a 28th of the long map's height below the lock) stays
+    // clear.
+    for (int g = 0; g < 3; ++g) SetGroupStars(g, 30);
     MapScene* map = OpenMap();
     const float c = map->currentPosition.y;
     struct Case {
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Offer{19, false, "LevelPopup", 19}, Offer{20, false, "FiveStarPopup", 0},
                       Offer{21, false, "LevelPopup", 21}, Offer{70, false, "FiveStarPopup", 0},
                       Offer{70, true, "LevelPopup", 70}, Offer{20, true, "LevelPopup", 20},
-                      Offer{101, false, "", 101}, Offer{0, false, "", 0}));
+                      Offer{401, false, "", 401}, Offer{0, false, "", 0}));
 
 TEST_F(MapScreen, TheRatingPromptRemembersTheLikeAndClosesWhenTheGameComesBack) {
     Boot();
@@ -283,16 +286,18 @@ TEST_P(MapButtons, EachButtonOpensItsPopupOnceOrSaysItIsNotOpenYet) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, MapButtons,
-    ::testing::Values(
-        ButtonCase{"Canvas/TopBar/StarsButton", "StarsPopup"},
-        ButtonCase{"Canvas/Scroll View/Viewport/Content/Levels/LevelCheast", "LevelCheastPopup"},
-        ButtonCase{"Canvas/RightBar/Cheast", "CheastPopup"}, ButtonCase{"Canvas/GMButton", "GMTool"},
-        ButtonCase{"Canvas/Scroll View/Viewport/Content/Tips/Tip 20", "MapTipPopup"},
-        ButtonCase{"Canvas/LeftBar/SettingButton", ""}, ButtonCase{"Canvas/LeftBar/DailyTaskButton", ""},
-        ButtonCase{"Canvas/LeftBar/LuckySpinButton", ""},
-        ButtonCase{"Canvas/LeftBar/MailButton", "MailPopup"},
-        ButtonCase{"Canvas/LeftBar/PackageButton", "PackagePopup"},
-        ButtonCase{"Canvas/RightBar/giftBtn", "StarterpackPopup"}));
+    ::testing::Values(ButtonCase{"Canvas/TopBar/StarsButton", "StarsPopup"},
+                      ButtonCase{"Canvas/Scroll View/Viewport/Content/Levels/LevelCheast",
+                                 "LevelCheastPopup"},
+                      ButtonCase{"Canvas/RightBar/Cheast", "CheastPopup"},
+                      ButtonCase{"Canvas/GMButton", "GMTool"},
+                      ButtonCase{"Canvas/Scroll View/Viewport/Content/Tips/Tip 20", "MapTipPopup"},
+                      ButtonCase{"Canvas/LeftBar/SettingButton", ""},
+                      ButtonCase{"Canvas/LeftBar/DailyTaskButton", "DailyTaskPopup"},
+                      ButtonCase{"Canvas/LeftBar/LuckySpinButton", "LuckySpinPopup"},
+                      ButtonCase{"Canvas/LeftBar/MailButton", "MailPopup"},
+                      ButtonCase{"Canvas/LeftBar/PackageButton", "PackagePopup"},
+                      ButtonCase{"Canvas/RightBar/giftBtn", "StarterpackPopup"}));
 
 // With purchases on, the shop's, the pack's and the VIP club's buttons show and open theirs once too.
 struct MapShopButtons : MapButtons {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/resources/UResources.h"
+#include "level-flow/UILevel.h"
 #include "meta/map/MapTipPopup.h"
 #include "meta/map/StarsPopup.h"
 #include "tests/meta/scenario/MapFixture.h"
@@ -27,6 +28,27 @@ TEST_F(MapPictures, TheMapAndTheLockCloudAreDrawn) {
     h.Step(2);
     ASSERT_TRUE(Shown(std::string(kContent) + "/Levels/maskCloud"));
     testsupport::ShootAndCheck("map_lock_cloud");
+}
+
+// The map of all the game's levels, at a level far up it: the map centres on it, and it is the current one.
+TEST_F(MapPictures, TheLongMapIsDrawnAtLaterLevels) {
+    Boot();
+    const int maxLevel = Configure::instance()->maxLevel;
+    float previous = 1;
+    for (int level : {150}) {
+        SCOPED_TRACE(level);
+        ASSERT_LE(level, maxLevel);
+        SetOpened(level);
+        for (size_t g = 0; g < GameData::Ins()->StarList.size(); ++g) SetGroupStars(static_cast<int>(g), 30);
+        OpenMap();
+        h.Step(2);
+        engine::GameObject* button = Find(std::string(kContent) + "/Levels/Level " + std::to_string(level));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetComponent<UILevel>()->status, MAP_LEVEL_STATUS::CURRENT);
+        EXPECT_LT(ScrollY(), previous) << "scrolled up to it";
+        previous = ScrollY();
+        testsupport::ShootAndCheck("map_level_" + std::to_string(level));
+    }
 }
 
 struct PopupShot {

@@ -1,6 +1,6 @@
-// Headless screenshots of ten levels' boards, one level of each kind of element, kept as test artefacts
-// (level-shots/level_N.png in the build tree): each is a full-size picture whose board area is drawn, not
-// blank, and no two levels' boards look alike.
+// Headless screenshots of ten levels' boards, one level of each kind of element, and of ten later levels,
+// kept as test artefacts (level-shots/level_N.png in the build tree): each is a full-size picture whose board
+// area is drawn, not blank, and no two levels' boards look alike.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -75,10 +75,8 @@ int CellsApart(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     return apart;
 }
 
-TEST(LevelShots, TenLevelsBoardsAreDrawnAndDifferent) {
-    // Waffles, two-layer waffles, ice, pass-through cells, chocolate, holes, cages, fences, pests, magic
-    // boxes.
-    const std::vector<int> levels = {6, 13, 20, 27, 41, 51, 61, 71, 86, 95};
+/// Draws each level's board and checks the pictures: drawn, and no two alike.
+void ShootLevels(const std::vector<int>& levels) {
     fs::path dir = fs::path(TESSEL_SHOTS_DIR);
     fs::create_directories(dir);
     std::map<int, BoardArea> areas;
@@ -115,6 +113,17 @@ TEST(LevelShots, TenLevelsBoardsAreDrawnAndDifferent) {
         for (auto b = std::next(a); b != areas.end(); ++b)
             EXPECT_GE(CellsApart(a->second.thumb, b->second.thumb), 10)
                 << "levels " << a->first << " and " << b->first << " show the same board";
+}
+
+TEST(LevelShots, TenLevelsBoardsAreDrawnAndDifferent) {
+    // Marshmallows on a board without corners, waffles, ice, pass-through cells, chocolate, holes, cages, a
+    // pass-through row, rock candy, thick chocolate.
+    ShootLevels({9, 13, 20, 27, 41, 51, 61, 73, 81, 91});
+}
+
+TEST(LevelShots, TenLaterLevelsBoardsAreDrawnAndDifferent) {
+    // Treasures, fences, grass and pests brought in, and the mixes of the levels past 100.
+    ShootLevels({101, 112, 141, 150, 161, 175, 191, 205, 230, 250});
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ TABLE = os.path.join(ROOT, "tools", "levels", "bot_table.json")
 
 
 def shipped():
-    """Level number to asset path, for every level of the assets the levels 1..100 live in."""
+    """Level number to asset path, for every level of the assets the levels 1..400 live in."""
     out = {}
-    for bound in (50, 100):
+    for bound in range(50, 401, 50):
         path = os.path.join(LEVELS, "Level_%d.levels.json" % bound)
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
@@ -40,7 +40,12 @@ def main():
     first, last = int(first), int(last or first)
     with open(args.table, encoding="utf-8") as f:
         table = json.load(f)
-    rows, seeds = table["levels"], table["ciSeeds"]
+    rows = table["levels"]
+
+    def seeds_of(n):
+        """The seeds CI plays of a level: the table's, or fewer where its row says so."""
+        return rows.get(str(n), {}).get("ciSeeds", table["ciSeeds"])
+
     levels = shipped()
     failures = []
     wanted = [n for n in sorted(levels) if first <= n <= last]
@@ -53,9 +58,11 @@ def main():
         if str(n) in rows and n not in levels:
             failures.append("level %d: in the bot table but not shipped" % n)
 
-    for path in sorted(set(levels[n] for n in wanted)):
+    # One checker run per asset and number of seeds (levels past 100 play fewer seeds in CI).
+    for path, seeds in sorted(set((levels[n], seeds_of(n)) for n in wanted)):
+        chosen = [n for n in wanted if levels[n] == path and seeds_of(n) == seeds]
         out = subprocess.run([args.checker, "--bot", str(seeds), "--seed", "1", "--jobs", "2", "--levels",
-                              "%d-%d" % (first, last), path], capture_output=True, text=True)
+                              "%d-%d" % (chosen[0], chosen[-1]), path], capture_output=True, text=True)
         if out.returncode != 0:
             failures.append("%s: the checker says (status %d):\n%s%s" % (os.path.basename(path), out.returncode,
                                                                           out.stdout, out.stderr[-3000:]))
@@ -64,8 +71,8 @@ def main():
             if line.startswith("{"):
                 r = json.loads(line)
                 played[r["level"]] = r
-        for n in wanted:
-            if levels[n] != path or str(n) not in rows:
+        for n in chosen:
+            if str(n) not in rows:
                 continue
             if n not in played:
                 failures.append("level %d: not played" % n)
