@@ -13,12 +13,13 @@
 #include "client/bridge/DesktopPanels.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/Button.h"
-#include "framework/resources/ResManager.h"
 #include "framework/localisation/LocalizedUtil.h"
+#include "framework/resources/ResManager.h"
 #include "framework/security/PlayerPrefsAES.h"
 #include "game-data/config/Configure.h"
 #include "game-data/data/Defines.h"
 #include "game-data/progress/GameData.h"
+#include "meta/daily/DailyRewards.h"
 #include "meta/daily/GetItemPopup.h"
 #include "meta/settings/AnimatedButton.h"
 #include "meta/shop/StarterpackBtn.h"
@@ -89,7 +90,9 @@ struct ShopScenes : MapFixture {
             const auto* params = std::get_if<GameClient::HostMap>(&call.args[1]);
             if (!event || *event != "商店商品购买" || !params) continue;
             for (const auto& [key, value] : *params)
-                if (const auto* text = std::get_if<std::string>(&value); key == "产品ID" && text && *text == id) ++n;
+                if (const auto* text = std::get_if<std::string>(&value);
+                    key == "产品ID" && text && *text == id)
+                    ++n;
         }
         return n;
     }
@@ -340,7 +343,8 @@ TEST_F(ShopScenes, ABuildWithoutProductsShowsNoCellAndEveryPurchaseFailsWithItsT
     ASSERT_NE(OpenShop(), nullptr);
     Press(std::string(kShop) + "/Cells/go");
     for (int k = 0; k < 8; ++k)
-        EXPECT_FALSE(Shown(std::string(kShop) + (k < 5 ? "/Cells/Cell" : "/More/Cell") + std::to_string(k))) << k;
+        EXPECT_FALSE(Shown(std::string(kShop) + (k < 5 ? "/Cells/Cell" : "/More/Cell") + std::to_string(k)))
+            << k;
     Press(std::string(kShop) + "/More/ResumeButton");
     EXPECT_EQ(Toast(), LocalizedUtil::t("RESTORE_ABNORMAL")) << "no ad removal to restore";
     testsupport::ShootAndCheck("popup_ShopPopup_empty");
@@ -398,6 +402,28 @@ TEST_F(ShopScenes, TheVipFlagFollowsTheStoresSubscriptionAndHidesTheButton) {
         EXPECT_EQ(Shown("Canvas/RightBar/VipButton"), !r.vip);
     }
     EXPECT_GE(HostCalls("checkSubscription"), 2u);
+}
+
+TEST_F(ShopScenes, AnActiveSubscriptionDoublesTheSignInReward) {
+    struct Row {
+        bool subscription;
+        int amount, paid;
+    } rows[] = {{true, 50, 100}, {true, 200, 400}, {false, 50, 50}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.amount) + (r.subscription ? " VIP" : ""));
+        Host("ask", true, r.subscription);
+        if (GameClient::Client::Ins())
+            Restart();
+        else
+            ToTheMap();
+        ASSERT_EQ(VIPManager::Ins()->isVip(), r.subscription);
+        DailyRewards* signIn = DailyRewards::instance();
+        ASSERT_NE(signIn, nullptr);
+        signIn->makeList.Add("0", JObject{{"itemId", 8}, {"amount", r.amount}});
+        const Tessel::Data::Json::JArray list = signIn->getReward(0);
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_EQ(list[0]["amount"].OptInt(0), r.paid);
+    }
 }
 
 TEST_F(ShopScenes, TheVipPopupShowsThePriceAndTellsASubscriberSo) {
