@@ -148,7 +148,8 @@ TEST_F(MetaTest, ABlockOfThirtyLevelsLocksBelowEightyFiveStarsBeforeIt) {
     ASSERT_TRUE(GameServices::Has<IMapScene>());
     EXPECT_TRUE(GameServices::Map().IsLOCK30Level(0));
     EXPECT_TRUE(GameServices::Map().IsLOCK30Level(1));
-    EXPECT_FALSE(GameServices::Map().IsLOCK30Level(3)) << "past the last run of three groups";
+    EXPECT_TRUE(GameServices::Map().IsLOCK30Level(12)) << "the last block, 391 to 400, starts below the last level";
+    EXPECT_FALSE(GameServices::Map().IsLOCK30Level(13)) << "past the last run of three groups";
     EXPECT_FALSE(GameServices::Map().IsLOCK30Level(14));
     data->SaveLevelStatistics(29, 100, 1);  // 85
     MapScene::Ins()->Every30LevelLock();
