@@ -17,6 +17,8 @@
 #include "client/bridge/DesktopHost.h"
 #include "client/bridge/NativeModule.h"
 #include "client/game-centre/ZentraCenter.h"
+#include "client/modules/PalloPassLogin.h"
+#include "client/services/QRCodeDialog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -38,10 +40,14 @@
 #include "game-data/data/GameEnums.h"
 #include "game-data/progress/GameData.h"
 #include "level-flow/SceneTransition.h"
+#include "meta/daily/DailyRewards.h"
+#include "meta/daily/DailyTask.h"
+#include "meta/daily/FortuneWheelManager.h"
 #include "meta/map/ActionPointManager.h"
 #include "meta/map/ActionPointPopup.h"
 #include "meta/map/MapScene.h"
 #include "meta/settings/BackgroundMusic.h"
+#include "meta/shop/VIPManager.h"
 #include "ui/UIStateDump.h"
 #include "ui/focus/FocusManager.h"
 
@@ -130,6 +136,17 @@ int FramesFor(engine::World& world, double seconds) {
     return static_cast<int>(std::ceil(seconds / world.clocks().settings().frameStep - 1e-9));
 }
 
+/// [count, claimed] of each daily task, in task-number order.
+JArray DailyTasks() {
+    JArray tasks;
+    for (int n = 0; n < kTaskTypeCount; ++n) {
+        const TaskType t = static_cast<TaskType>(n);
+        tasks.Add(JArray{PlayerPrefsAES::GetInt(DailyTask::ProgressKey(t), 0),
+                         PlayerPrefsAES::GetBool(DailyTask::ReceiveKey(t), false)});
+    }
+    return tasks;
+}
+
 JObject Saved() {
     JObject items;
     int coins = 0;
@@ -162,7 +179,7 @@ JObject Saved() {
                    {"soundOn", BackgroundMusic::IsOn(BackgroundMusic::kSoundSwitch)},
                    {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
                    {"totalStar", totalStar},
-                   {"vip", false},
+                   {"vip", VIPManager::Ins() && VIPManager::Ins()->isVip()},
                    {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
                    {"mails", mails == nullptr ? 0 : mails.Count()},
                    {"lang", PlayerPrefsAES::GetString("lang", "")},
@@ -175,7 +192,38 @@ JObject Saved() {
                                          PlayerPrefsAES::GetBool(Configure::IS_LEVELCHEAST_ON, false)}},
                    {"airdropClick", PlayerPrefsAES::GetLong(Configure::CHEAST_CLICK, 0)},
                    {"receiveStar", PlayerPrefsAES::GetInt(GameData::RECEIVE_STAR, 0)},
-                   {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)}};
+                   {"hadAlreadyReview", PlayerPrefsAES::GetBool(MapScene::kHadAlreadyReview, false)},
+                   // The daily tasks, the sign-in and the lucky wheel.
+                   {"lastSignIn", PlayerPrefsAES::GetLong(DailyRewards::LAST_REWARD_TIME, 0)},
+                   {"weekEnd", PlayerPrefsAES::GetLong(DailyRewards::END_TIME, 0)},
+                   {"tasks", DailyTasks()},
+                   {"lastFreeSpin", PlayerPrefsAES::GetLong(FortuneWheelManager::LAST_FREE_TIME, 0)},
+                   {"luckyTurnNum", PlayerPrefsAES::GetInt(GameData::LUCKY_TURN_NUM, 0)},
+                   {"boxOn", JArray::OptParse(PlayerPrefsAES::GetString(FortuneWheelManager::BOX_ON, "[]"))},
+                   {"refreshLevel", PlayerPrefsAES::GetInt(FortuneWheelManager::LastCostAddLevel, 0)},
+                   // The shop's restore and the starter pack: [videos watched, obtained].
+                   {"hasResumed", PlayerPrefsAES::GetBool(GameClient::Defines::HasResumed, false)},
+                   {"starterPack",
+                    JArray{PlayerPrefsAES::GetInt(GameClient::Defines::StartPackNum, 0),
+                           PlayerPrefsAES::GetBool(GameClient::Defines::hadAlreadyPayStarterpack, false)}}};
+}
+
+/// A line as the dump and the errors show it: what a type line typed may be a password or card data, so it
+/// shows as dots, one a character.
+std::string Shown(const SceneLine& line) {
+    if (line.kind != SceneLine::Kind::Type) return line.text;
+    std::string dots;
+    for (unsigned char c : line.typed)
+        if ((c & 0xC0) != 0x80) dots += "\u2022";
+    return "type " + line.argument + " \"" + dots + "\"";
+}
+
+/// The stored account: its name, the agreement and whether a password is kept (never which).
+JObject SavedAccount() {
+    using GameClient::PalloPassLogin;
+    return JObject{{"username", PalloPassLogin::Username()},
+                   {"agreed", PalloPassLogin::UserAgree()},
+                   {"hasPassword", !PalloPassLogin::Password().empty()}};
 }
 
 }  // namespace
@@ -328,6 +376,29 @@ int SceneRunner::PressGui(const SceneLine& line) {
     return missing();
 }
 
+int SceneRunner::Open(const SceneLine& line) {
+    // The entries that only other builds' screens open; each shows what its screen would.
+    if (line.entry == "qr") {
+        GameClient::QRCodeDialog::Show(line.argument);
+        driver_.frame();
+        return 0;
+    }
+    GameClient::Client* client = GameClient::Client::Ins();
+    if (!client) {
+        std::fprintf(stderr, "tessel-match: line %d: no client host to open %s\n", line.number,
+                     line.entry.c_str());
+        return 2;
+    }
+    if (line.entry == "login")
+        client->Login().Login(false, nullptr);
+    else if (line.entry == "usercentre")
+        client->Login().OpenUserCenter();
+    else
+        client->Ads().ShowPalloAd(nullptr);
+    driver_.frame();
+    return 0;
+}
+
 int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
     using Kind = SceneLine::Kind;
     auto& clocks = world.clocks();
@@ -373,6 +444,8 @@ int SceneRunner::RunLine(engine::World& world, const SceneLine& line) {
             return Drag(world, line);
         case Kind::Type:
             return Type(world, line);
+        case Kind::Open:
+            return Open(line);
     }
     return 0;
 }
@@ -400,10 +473,10 @@ int SceneRunner::Run(engine::World& world) {
         if (int status = RunLine(world, line)) return status;
         if (!Settle(world)) {
             std::fprintf(stderr, "tessel-match: line %d did not settle within %g game seconds: %s\n",
-                         line.number, kLimit, line.text.c_str());
+                         line.number, kLimit, Shown(line).c_str());
             return 1;
         }
-        if (options_.dumpState) std::printf("%s\n", DumpState(step, line.text).c_str());
+        if (options_.dumpState) std::printf("%s\n", DumpState(step, Shown(line)).c_str());
         if (engine::Application::quitRequested()) break;  // the game quit: later lines do not run
     }
     std::fflush(stdout);
@@ -437,7 +510,9 @@ JObject SceneRunner::ScreenAndSaved() {
             host.Add(GameClient::DesktopHost::ToJson(desktop->record[i]));
         hostCallsShown_ = desktop->record.size();
     }
-    return JObject{{"popups", popups}, {"host", host}, {"saved", Saved()}};
+    JObject saved = Saved();
+    saved.Add("account", SavedAccount());
+    return JObject{{"popups", popups}, {"host", host}, {"saved", saved}};
 }
 
 std::string SceneRunner::DumpState(int step, const std::string& line) {

@@ -75,6 +75,8 @@ private:
     int Drag(engine::World& world, const SceneLine& line);
     int Click(engine::World& world, const SceneLine& line);
     int Type(engine::World& world, const SceneLine& line);
+    /// open NAME: the entry of that name, as its screen would open it.
+    int Open(const SceneLine& line);
     int PressGui(const SceneLine& line);
 
     void Frames(int count);

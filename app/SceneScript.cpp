@@ -46,7 +46,7 @@ std::optional<int> SceneScript::KeyCode(const std::string& name) {
 
 bool SceneScript::IsCommand(const std::string& command) {
     for (const char* known :
-         {"click", "wait", "clock", "pause", "key", "shot", "gui", "hold", "drag", "type"})
+         {"click", "wait", "clock", "pause", "key", "shot", "gui", "hold", "drag", "type", "open"})
         if (command == known) return true;
     return false;
 }
@@ -160,6 +160,18 @@ std::string SceneScript::ParseLine(const std::string& text, SceneLine& line) {
             (rest[quote - 1] != ' ' && rest[quote - 1] != '\t'))
             return "expected a path, then the text as a JSON string literal";
         if (std::string why = StringLiteral(rest.substr(quote), line.typed); !why.empty()) return why;
+    } else if (command == "open") {
+        line.kind = SceneLine::Kind::Open;
+        const size_t split = rest.find_first_of(" \t");
+        line.entry = rest.substr(0, split);
+        line.argument = split == std::string::npos ? std::string() : Trim(rest.substr(split));
+        if (line.entry == "qr") {
+            if (line.argument.empty()) return "expected qr, then the text to show";
+        } else if (line.entry != "login" && line.entry != "usercentre" && line.entry != "housead") {
+            return "expected login, usercentre, housead or qr TEXT";
+        } else if (!line.argument.empty()) {
+            return "expected nothing after " + line.entry;
+        }
     } else if (command == "key") {
         line.kind = SceneLine::Kind::Key;
         auto code = KeyCode(rest);

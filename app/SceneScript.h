@@ -16,6 +16,9 @@
 //   type PATH TEXT  the input field at PATH gets TEXT as typed (focused, its old text cleared, the text typed
 //                in one frame, the edit ended); TEXT is a JSON string literal ending the line, so it may be
 //                empty or hold blanks ("" or "Ab 12"); PATH is what stands before its opening quote
+//   open NAME    opens what no screen of this game calls: login (the login module's dialog), usercentre
+//                (the user centre), housead (the house-ad dialog) or "qr TEXT" (the QR-code dialog of TEXT,
+//                the rest of the line)
 
 #include <istream>
 #include <optional>
@@ -25,7 +28,7 @@
 namespace tessel {
 
 struct SceneLine {
-    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Hold, Drag, Type };
+    enum class Kind { Click, Wait, Clock, Pause, Key, Shot, Gui, Hold, Drag, Type, Open };
     int number = 0;    // line number in the file, from 1
     std::string text;  // the line as written, without surrounding blanks
     Kind kind = Kind::Wait;
@@ -34,6 +37,7 @@ struct SceneLine {
     double pixels = 0;  // drag: screen pixels up
     int keyCode = 0;
     std::string typed;  // type: the text, its literal decoded
+    std::string entry;  // open: the entry's name (its text, if any, is `argument`)
 };
 
 struct SceneScript {

@@ -1,11 +1,16 @@
 #include "meta/RegisterMetaTypes.h"
 
 #include "engine/core/Reflect.h"
+#include "meta/daily/CDKPopup.h"
 #include "meta/daily/DailyRewards.h"
+#include "meta/daily/DailyRewardsInterface.h"
 #include "meta/daily/DailyTask.h"
+#include "meta/daily/DailyTaskPopup.h"
+#include "meta/daily/FortuneWheelManager.h"
 #include "meta/daily/GetItemPopup.h"
 #include "meta/daily/MailInfoData.h"
 #include "meta/daily/MailRedPoint.h"
+#include "meta/daily/OnlineCD.h"
 #include "meta/daily/RewardItem.h"
 #include "meta/map/ActionPointManager.h"
 #include "meta/map/ActionPointPopup.h"
@@ -31,8 +36,27 @@
 #include "meta/settings/AudioManager.h"
 #include "meta/settings/AutoAudioBtn.h"
 #include "meta/settings/BackgroundMusic.h"
+#include "meta/settings/BatteryIcon.h"
+#include "meta/settings/LangItem.h"
+#include "meta/settings/LanguagePopup.h"
+#include "meta/settings/ResourceManager.h"
+#include "meta/settings/SettingPopup.h"
 #include "meta/settings/SwitchButton.h"
+#include "meta/settings/UISettings.h"
+#include "meta/settings/UISettingsPopup.h"
 #include "meta/shop/VIPManager.h"
+// shop, packs, mail and bag
+#include "meta/daily/MailPopup.h"
+#include "meta/daily/MainItemCell.h"
+#include "meta/daily/Package.h"
+#include "meta/daily/PackageItemCell.h"
+#include "meta/shop/ShopButton.h"
+#include "meta/shop/ShopItem.h"
+#include "meta/shop/StarterpackBtn.h"
+#include "meta/shop/StarterpackPopup.h"
+#include "meta/shop/UIShopPopupMap.h"
+#include "meta/shop/VIPPopup.h"
+#include "meta/shop/VipPurchaserBtn.h"
 
 void RegisterMetaTypes() {
     using engine::TypeRegistry;
@@ -58,6 +82,7 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<DailyRewards>("DailyRewards");
     TypeRegistry::Register<GetItemPopup>("GetItemPopup");
     TypeRegistry::Register<MailRedPoint>("MailRedPoint");
+    TypeRegistry::Register<OnlineCD>("OnlineCD");
     TypeRegistry::Register<VIPManager>("VIPManager");
     TypeRegistry::Register<ActionPointPopup>("ActionPointPopup");
     TypeRegistry::Register<RewardItem>("RewardItem");
@@ -68,6 +93,31 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<WatchAdPopup>("WatchAdPopup");
     TypeRegistry::Register<AdComing>("AdComing");
     TypeRegistry::Register<ShowFloatNativeAds>("ShowFloatNativeAds");
+    // Daily tasks, online time, sign-in and the lucky wheel.
+    TypeRegistry::Register<DailyTaskPopup>("DailyTaskPopup");
+    TypeRegistry::Register<DailyRewardsInterface>("DailyRewardsInterface");
+    TypeRegistry::Register<FortuneWheelManager>("FortuneWheelManager");
+    // shop, packs, mail and bag
+    TypeRegistry::Register<VipPurchaserBtn>("VipPurchaserBtn");
+    TypeRegistry::Register<VIPPopup>("VIPPopup");
+    TypeRegistry::Register<ShopButton>("ShopButton");
+    TypeRegistry::Register<ShopItem>("ShopItem");
+    TypeRegistry::Register<UIShopPopupMap>("UIShopPopupMap");
+    TypeRegistry::Register<StarterpackBtn>("StarterpackBtn");
+    TypeRegistry::Register<StarterpackPopup>("StarterpackPopup");
+    TypeRegistry::Register<MailPopup>("MailPopup");
+    TypeRegistry::Register<MainItemCell>("MainItemCell");
+    TypeRegistry::Register<Package>("Package");
+    TypeRegistry::Register<PackageItemCell>("PackageItemCell");
     MailInfoData::RegisterService();
     GetItemPopup::RegisterService();
+    // The settings and language popups, the level's settings, the battery icon and the texture replacement.
+    TypeRegistry::Register<SettingPopup>("SettingPopup");
+    TypeRegistry::Register<LanguagePopup>("LanguagePopup");
+    TypeRegistry::Register<LangItem>("LangItem");
+    TypeRegistry::Register<CDKPopup>("CDKPopup");
+    TypeRegistry::Register<UISettings>("UISettings");
+    TypeRegistry::Register<UISettingsPopup>("UISettingsPopup");
+    TypeRegistry::Register<BatteryIcon>("BatteryIcon");
+    TypeRegistry::Register<ResourceManager>("ResourceManager");
 }

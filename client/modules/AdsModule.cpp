@@ -1,11 +1,15 @@
 #include "client/modules/AdsModule.h"
 
 #include "client/Client.h"
+#include "client/services/PalloAdDialog.h"
+#include "client/services/PalloAds.h"
+#include "client/services/WaitTip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "framework/json/NumberText.h"
+#include "level-flow/CommonTip.h"
 
 namespace GameClient {
 
@@ -109,6 +113,52 @@ void AdsModule::ShowVideo(const std::string& placement, Answer start, Answer fin
 void AdsModule::ShowInter(const std::string& placement, Answer start, Answer finish) {
     if (AdRemoved()) return;
     if (NativeModule* n = Native()) n->ShowInterAds(placement, std::move(start), std::move(finish));
+}
+
+// ---- house ads ----
+
+namespace {
+bool TVMode() {
+    Client* c = Client::Ins();
+    return c && c->Config().TVMode;
+}
+}  // namespace
+
+void AdsModule::Ready() {
+    if (!TVMode()) return;
+    palloAds_ = std::make_shared<PalloAds>();
+    palloAds_->Init();
+}
+
+void AdsModule::ShowPalloAd(std::function<void(bool)> onReward) {
+    if (!TVMode() || !palloAds_) return;
+    if (palloAds_->AdInfo && !palloAds_->AdInfo->IsRewarded) {
+        PalloAdDialog::Show(std::move(onReward));
+        return;
+    }
+    UI::WaitTip::Show();
+    palloAds_->GetAd([onReward = std::move(onReward)](
+                         bool ok, const std::shared_ptr<GameClient::PalloAdInfo>&, const std::string& error) {
+        UI::WaitTip::Hide();
+        if (ok) {
+            PalloAdDialog::Show(onReward);
+            return;
+        }
+        CommonTip::Show(error);
+        if (onReward) onReward(false);
+    });
+}
+
+void AdsModule::ClosePalloAd() {
+    if (TVMode() && palloAds_) palloAds_->GetAd(nullptr);
+}
+
+bool AdsModule::IsPalloAdReady() {
+    return palloAds_ && palloAds_->IsShow();
+}
+
+std::shared_ptr<GameClient::PalloAdInfo> AdsModule::PalloAdInfo() const {
+    return palloAds_ ? palloAds_->AdInfo : nullptr;
 }
 
 }  // namespace GameClient

@@ -41,6 +41,8 @@ void AnalytcsModule::Init(std::function<void()> cb) {
 
 void AnalytcsModule::SetAccount(const std::string& id, const std::string& name) {
     ZentraCenter::SetAccount(id, name);
+    // The configuration's copy of the feedback address carries the user id: it follows the account.
+    if (Client* c = Client::Ins()) c->Config().Update();
 }
 
 void AnalytcsModule::Event(const std::string& id, const std::string& label, const StatEvent::Params* param) {

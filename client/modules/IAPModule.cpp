@@ -13,6 +13,7 @@
 #include "framework/security/PlayerPrefsAES.h"
 #include "game-data/config/Configure.h"
 #include "game-data/data/Defines.h"
+#include "game-data/services/GameServices.h"
 
 using Tessel::Data::Json::JArray;
 using Tessel::Data::Json::JObject;
@@ -32,59 +33,77 @@ NativeModule* Native() {
 
 // ---- IAPProduct ------------------------------------------------------------------------------------------
 
-IAPProduct::IAPProduct(const JObject& order, bool offline) {
-    ID = order["id"].AsInt();
-    const std::string orderName = order["name"].AsString();
-    Goods = order["payload"].AsArray();
-    JObject info = order["info"].AsObject();
-    USPrice = order["usPrice"].AsFloat();
-    CNPrice = order["cnPrice"].AsFloat();
-    OrderIndex = order["order"].AsInt();
-    StoreID = order["googlePlayID"].GetString().value_or("");
-    Name = info["name"].OptString();
-    Desc = info["desc"].OptString();
-    ImgName = info["img"].OptString();
-    const int type = info["type"].OptInt(0);
+IAPProduct::IAPProduct(std::shared_ptr<const ZentraPayOrder> order) : PayOrder(std::move(order)) {
+    if (!PayOrder) return;
+    const ZentraPayOrder& o = *PayOrder;
+    ID = o.ID;
+    Goods = o.Payload;
+    USPrice = o.UsPrice;
+    CNPrice = o.CnPrice;
+    OrderIndex = o.OrderIndex;
+    StoreID = o.StoreID.value_or("");
+    Name = o.Info["name"].OptString();
+    Desc = o.Info["desc"].OptString();
+    ImgName = o.Info["img"].OptString();
+    const int type = o.Info["type"].OptInt(0);
     Type = type == 1 || type == 2 ? static_cast<IAPProductType>(type) : IAPProductType::Consumable;
     Client* c = Client::Ins();
     OtherInfo = JObject{{"productType", static_cast<int32_t>(Type)},
                         {"desc", Desc},
                         {"payType", c ? c->Config().TypeName : std::string()}};
-    hasPayOrder = true;
-    isOffline = offline;
-    payName_ = orderName;
 }
 
+IAPProduct::IAPProduct(const JObject& order, bool offline)
+    : IAPProduct([&] {
+          auto o = std::make_shared<ZentraPayOrder>(order);
+          o->isOffine = offline;
+          return std::shared_ptr<const ZentraPayOrder>(o);
+      }()) {}
+
 JObject IAPProduct::ToJson() const {
-    return JObject{{"id", ID},           {"name", payName_},
+    if (PayOrder) return PayOrder->ToJson();
+    return JObject{{"id", ID},           {"name", Name},
                    {"storeID", StoreID}, {"uid", ZentraCenter::CurUid},
                    {"usPrice", USPrice}, {"cnPrice", CNPrice}};
 }
 
-JObject IAPProduct::PayData() const {
-    JObject data = ToJson();
-    data.Set("count", 1);
-    data.Set("desc", OtherInfo["desc"].OptString());
-    data.Set("type", OtherInfo["productType"].OptInt(0));
-    return data;
-}
-
 void IAPProduct::Consumable(IIAPProduct::Goods callback, bool isOnline) {
-    (void)isOnline;  // every order this build sells is offline: its goods come back with the payment
-    NativeModule* native = Native();
-    if (!hasPayOrder || !isOffline || !native) {
+    if (!PayOrder) {
         if (callback) callback(JArray(nullptr));
         return;
     }
+    const bool offline = PayOrder->isOffine;
     JArray goods = Goods;
-    native->Order(PayData(), [callback, goods](const JObject& answer) {
-        if (!callback) return;
-        callback(answer == nullptr ? JArray(nullptr) : goods);
-    });
+    PayOrder->StartPay(1, OtherInfo, ZentraPayOrder::HostPay(),
+                       [callback, offline, goods, isOnline](const JObject& answer) {
+                           if (!callback) return;
+                           if (answer == nullptr) {
+                               callback(JArray(nullptr));
+                               return;
+                           }
+                           if (offline) {
+                               callback(goods);
+                               return;
+                           }
+                           if (isOnline) {
+                               callback(JArray());
+                               return;
+                           }
+                           // The game centre credits the payment as a pay result; all of the device's come
+                           // back here.
+                           ZentraPayOrder::GetPayResult([callback](const JArray& results) {
+                               Client* c = Client::Ins();
+                               if (results == nullptr || !c) {
+                                   callback(results);
+                                   return;
+                               }
+                               c->IAP().UpdateProducts([callback, results] { callback(results); });
+                           });
+                       });
 }
 
 void IAPProduct::Restore(IIAPProduct::Goods callback) {
-    if (!hasPayOrder) {
+    if (!PayOrder) {
         if (callback) callback(JArray(nullptr));
         return;
     }
@@ -108,7 +127,7 @@ void IAPProduct::CheckSubscription(std::function<void(bool)> callback) {
     NativeModule* native = Native();
     // The answer lands on this product even when a refresh replaced it in the table meanwhile.
     std::shared_ptr<IAPProduct> self = weak_from_this().lock();
-    if (!hasPayOrder || Type != IAPProductType::Subscription || !native || !self) {
+    if (!PayOrder || Type != IAPProductType::Subscription || !native || !self) {
         if (callback) callback(false);
         return;
     }
@@ -139,7 +158,7 @@ std::string IAPProduct::LocalPrice() const {
 // ---- IAPModule -------------------------------------------------------------------------------------------
 
 void IAPModule::Init(std::function<void()> cb) {
-    if (Client* c = Client::Ins())
+    if (Client* c = Client::Ins()) {
         c->Native().RegisterEvent(Defines::IAPUpdateEvent, [](const JObject& prices) {
             Client* host = Client::Ins();
             if (!host) return;
@@ -148,10 +167,15 @@ void IAPModule::Init(std::function<void()> cb) {
             if (prices != nullptr) merged.Merge(prices);
             host->Config().UpdateNativeConfig(JObject{{"IAPPrice", merged}});
         });
+        c->Native().RegisterEvent(Defines::IAPResultEvent, [](const JObject&) {
+            if (Client* host = Client::Ins()) host->IAP().FetchResults();
+        });
+    }
     cb();
 }
 
 void IAPModule::Ready() {
+    FetchResults();
     isADRemoved = Tessel::Security::PlayerPrefsAES::GetBool(Configure::IS_REMOVE_AD, false);
     UpdateProducts([] {
         Client* c = Client::Ins();
@@ -166,23 +190,64 @@ void IAPModule::Ready() {
 void IAPModule::UpdateProducts(std::function<void()> cb) {
     auto asset = UResources::Load<engine::TextAsset>(kOfflineAsset);
     const std::string text = asset ? asset->text : std::string();
+    if (text.empty() && ZentraCenter::BASE_URL.empty()) {
+        // No offline list and no game centre: nothing is sold.
+        Products.clear();
+        if (cb) cb();
+        return;
+    }
+    if (text.empty()) {
+        // The game centre's list; the table is replaced when it is in (a module gone by then has none).
+        ZentraPayOrder::GetOrderList(
+            [cb = std::move(cb)](const std::vector<ZentraPayOrder::Ptr>& orders) {
+                if (Client* c = Client::Ins()) {
+                    auto& table = c->IAP().Products;
+                    table.clear();
+                    for (const auto& order : orders) table[order->ID] = std::make_shared<IAPProduct>(order);
+                }
+                if (cb) cb();
+            },
+            text);
+        return;
+    }
+    // The build's own list, read here rather than by the pay orders so that a bad record is named by its
+    // place in the asset.
     Products.clear();
-    if (!text.empty()) {
-        JArray orders = JArray::OptParse(text, JArray(nullptr));
-        const int count = orders == nullptr ? 0 : orders.Count();
-        for (int i = 0; i < count; ++i) {
-            JToken record = orders[i];
-            try {
-                if (!record.IsObject()) throw Tessel::Data::Json::JsonException("not an object");
-                auto product = std::make_shared<IAPProduct>(record.AsObject(), true);
-                Products[product->ID] = product;
-            } catch (const Tessel::Data::Json::JsonException& e) {
-                engine::Debug::LogWarning(std::string("[IAP] ") + kOfflineAsset + " order " +
-                                          std::to_string(i) + " is left out: " + e.what());
-            }
+    JArray orders = JArray::OptParse(text, JArray(nullptr));
+    const int count = orders == nullptr ? 0 : orders.Count();
+    for (int i = 0; i < count; ++i) {
+        JToken record = orders[i];
+        try {
+            if (!record.IsObject()) throw Tessel::Data::Json::JsonException("not an object");
+            auto product = std::make_shared<IAPProduct>(record.AsObject(), true);
+            Products[product->ID] = product;
+        } catch (const Tessel::Data::Json::JsonException& e) {
+            engine::Debug::LogWarning(std::string("[IAP] ") + kOfflineAsset + " order " + std::to_string(i) +
+                                      " is left out: " + e.what());
         }
     }
     if (cb) cb();
+}
+
+void IAPModule::QueryResults(std::function<void(const JArray& goods)> callback) {
+    ZentraPayOrder::GetPayResult(std::move(callback));
+}
+
+void IAPModule::UpdateResults(const JArray& result, bool isRestore) {
+    (void)isRestore;
+    if (result == nullptr || result.Count() < 1) return;
+    engine::Debug::Log("[IAP] pay results credited: " + result.ToString());
+    GameServices::ItemPopup().Show(result, false, {});
+}
+
+void IAPModule::FetchResults() {
+    // Without a game centre there are no server payments; the offline build asks nobody.
+    if (ZentraCenter::BASE_URL.empty()) return;
+    // Each result is handed out once by the game centre, so each reply is credited as it comes, also when
+    // two queries overlap.
+    QueryResults([](const JArray& goods) {
+        if (Client* c = Client::Ins()) c->IAP().UpdateResults(goods, false);
+    });
 }
 
 std::shared_ptr<IIAPProduct> IAPModule::FindProductByStoreID(const std::string& storeID) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/BaseModule.h"
+#include "client/game-centre/ZentraPayOrder.h"
 #include "game-data/services/IClientHost.h"
 
 namespace GameClient {
@@ -24,6 +25,8 @@ public:
 
     /// A product without a pay order: every operation answers failure.
     IAPProduct() = default;
+    /// The product of a pay order; null: none.
+    explicit IAPProduct(std::shared_ptr<const ZentraPayOrder> order);
     /// The product of a pay order record (its members read strictly: throws JsonException when one that
     /// is required is missing or of the wrong kind). `offline`: an order of the build's own list.
     IAPProduct(const JObject& order, bool offline);
@@ -36,12 +39,15 @@ public:
     int OrderIndex = 0;
     std::string StoreID;  // empty when the order names none
     bool IsAvailable = false;
-    bool hasPayOrder = false;
-    bool isOffline = false;
+    /// The order itself; null for a product made without one.
+    std::shared_ptr<const ZentraPayOrder> PayOrder;
     /// {"productType", "desc", "payType"}: handed to the order at each purchase.
     JObject OtherInfo;
 
     /// Buys one unit; the goods obtained, or an absent array on failure (always, without a pay order).
+    /// An offline order answers its own Goods; a server order first gets the game centre's order (its
+    /// failure never reaches the host), then, with `isOnline` false, answers the goods of all the
+    /// device's pay results once the product table is refreshed (empty with `isOnline` true).
     void Consumable(IIAPProduct::Goods callback, bool isOnline) override;
     /// The goods of a non-consumable or subscription bought before; absent for a consumable (logged),
     /// without a pay order or when the host has none.
@@ -53,25 +59,25 @@ public:
     std::string LocalPrice() const;
     /// {"id", "name", "storeID", "uid", "usPrice", "cnPrice"}: what restores and subscription checks send.
     JObject ToJson() const;
-
-private:
-    JObject PayData() const;
-    std::string payName_;  // the order's own name, which the store is given
 };
 
 class IAPModule : public BaseModule, public IIAPModule {
 public:
+    using JArray = Tessel::Data::Json::JArray;
     std::map<int, std::shared_ptr<IAPProduct>> Products;
     bool isADRemoved = false;
 
     /// Registers the host's price event ("IAP.Update": store id to price text, merged into the
-    /// configuration's "IAPPrice" of the native layer), then calls `cb`.
+    /// configuration's "IAPPrice" of the native layer) and its pay-result event ("IAP.Result": the pay
+    /// results are fetched and credited), then calls `cb`.
     void Init(std::function<void()> cb) override;
-    /// Reads the ad-removal flag, refreshes the product table and sends the host the store ids
-    /// ("updatePrice": {store id: type}; products without a store id are left out).
+    /// Fetches and credits the pay results, reads the ad-removal flag, refreshes the product table and
+    /// sends the host the store ids ("updatePrice": {store id: type}; products without a store id are
+    /// left out).
     void Ready() override;
-    /// Loads "OfflineIAP" (empty when absent), rebuilds the table from the pay orders, then calls `cb`.
-    /// A record that is not a whole pay order is left out and logged.
+    /// Loads "OfflineIAP" (empty when absent), rebuilds the table from the pay orders (the offline list,
+    /// else the game centre's) once they are in, then calls `cb`. A record that is not a whole pay order
+    /// is left out and logged.
     void UpdateProducts(std::function<void()> cb) override;
     bool IsADRemoved() const override { return isADRemoved; }
     std::shared_ptr<IIAPProduct> FindProductByStoreID(const std::string& storeID) override;
@@ -80,6 +86,15 @@ public:
     /// The table's products in the table's own order.
     std::vector<std::shared_ptr<IAPProduct>> ProductList() const;
     int productListLength() const { return static_cast<int>(Products.size()); }
+    /// The goods of all the device's pay results (each handed out once by the game centre), or absent.
+    void QueryResults(std::function<void(const JArray& goods)> callback);
+    /// Credits goods of payments that completed outside a running purchase through the reward popup;
+    /// an absent or empty list credits nothing.
+    void UpdateResults(const JArray& result, bool isRestore);
+
+private:
+    /// QueryResults handed to UpdateResults: what Ready and "IAP.Result" do.
+    void FetchResults();
 };
 
 }  // namespace GameClient

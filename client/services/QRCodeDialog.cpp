@@ -1,6 +1,10 @@
 #include "client/services/QRCodeDialog.h"
 
+#include "client/ModMenu.h"
+#include "client/services/QRGenerator.h"
 #include "engine/core/Log.h"
+#include "ui/page-stack/UIArgs.h"
+#include "ui/page-stack/UIShowArgs.h"
 
 namespace GameClient {
 
@@ -11,9 +15,25 @@ std::string& Last() {
 }
 }  // namespace
 
-void QRCodeDialog::Show(const std::string& text) {
-    Last() = text;
-    engine::Debug::Log("[QRCodeDialog] " + text);
+void QRCodeDialog::Show(const std::string& URL) {
+    // The address may carry a token (the user centre's), so it is never logged.
+    Last() = URL;
+    ModMenu* menu = ModMenu::Ins();
+    if (!menu) {
+        engine::Debug::LogError("[QRCodeDialog] no boot menu to show the code on");
+        return;
+    }
+    menu->Overlay({kBackdrop, kTemplate}, TesselUI::MakeArgs(URL));
+}
+
+void QRCodeDialog::SetData(const std::string& URL) {
+    engine::RawImage* image = imgQRCode.Get();
+    if (!image) return;
+    image->texture = QRGenerator::EncodeString(URL);
+}
+
+void QRCodeDialog::OnUIShowArgs(const std::string& url) {
+    SetData(url);
 }
 
 const std::string& QRCodeDialog::LastShown() {
@@ -22,6 +42,12 @@ const std::string& QRCodeDialog::LastShown() {
 
 void QRCodeDialog::Reset() {
     Last().clear();
+}
+
+void QRCodeDialog::Describe(engine::Reflect<QRCodeDialog>& r) {
+    r.Base<TesselUI::UIBehaviour>();
+    r.Field("imgQRCode", &QRCodeDialog::imgQRCode);
+    TesselUI::UIShowArgs::Declare(r, &QRCodeDialog::OnUIShowArgs);
 }
 
 }  // namespace GameClient

@@ -6,6 +6,7 @@
 #include "game-data/events/StatEvent.h"
 #include "game-data/progress/GameData.h"
 #include "game-data/services/GameServices.h"
+#include "meta/daily/GetItemPopup.h"
 
 using Tessel::Data::Json::JArray;
 using Tessel::Data::Json::JObject;
@@ -104,4 +105,21 @@ void DailyTask::AddProgress(TaskType taskType, int value) {
         completeTime[n] = engine::Time::UnixSeconds();
         GameClient::StatEvent::每日任务各个任务.Trigger({{TaskTypeName(taskType), 1}});
     }
+}
+
+void DailyTask::ReceiveTask(TaskType taskType) {
+    if (Valid(taskType)) PlayerPrefsAES::SetBool(ReceiveKey(taskType), true);
+}
+
+bool DailyTask::IsReceived(TaskType taskType) const {
+    return Valid(taskType) && PlayerPrefsAES::GetBool(ReceiveKey(taskType), false);
+}
+
+void DailyTask::Complete(TaskType taskType) {
+    if (!Valid(taskType)) return;
+    size_t n = Index(taskType);
+    progress[n] = 0;
+    PlayerPrefsAES::SetInt(ProgressKey(taskType), 0);
+    PlayerPrefsAES::SetLong(CompleteTimeKey(taskType), completeTime[n]);
+    GetItemPopup::Show(GetRewards(taskType), false, nullptr);
 }

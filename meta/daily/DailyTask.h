@@ -33,6 +33,13 @@ public:
     int GetTarget(TaskType taskType) const;
     Tessel::Data::Json::JArray GetRewards(TaskType taskType) const;
     int GetProgress(TaskType taskType) const;
+    /// Marks today's reward of the task claimed (stored).
+    void ReceiveTask(TaskType taskType);
+    /// Today's reward of the task was claimed (read from storage).
+    bool IsReceived(TaskType taskType) const;
+    /// Pays the claimed task: the count goes back to 0, the completion time is stored (so the task stays
+    /// complete for the rest of the day, also after a restart) and the reward list shows.
+    void Complete(TaskType taskType);
 
     void Awake() override;
     void Start() override;

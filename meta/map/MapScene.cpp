@@ -24,8 +24,10 @@
 #include "level-flow/Popup.h"
 #include "level-flow/TimeUtil.h"
 #include "level-flow/UILevel.h"
+#include "meta/daily/DailyRewards.h"
 #include "meta/map/ActionPointManager.h"
 #include "meta/map/AdEntries.h"
+#include "meta/shop/StarterpackBtn.h"
 
 using GameClient::StatEvent;
 using Tessel::Localization::LocalizedUtil;
@@ -89,7 +91,10 @@ void MapScene::Start() {
     currentPosition = button ? button->transform()->localPosition() : TargetPosition();
     SetScrollY(canvasHeight / 1.12f - currentPosition.y);
 
-    // The seven-day sign-in opens here once its own popup exists; until then it stays shut.
+    // Today's sign-in is offered while it is not taken.
+    const DailyRewards* signIn = DailyRewards::instance();
+    if (signIn && !signIn->IsGetReward())
+        if (IPopupOpener* opener = dailyRewardPopup.Get()) opener->OpenPopup(true, true);
 
     auto listen = [this](GameClient::ClientEvent& event, void (MapScene::*handler)()) {
         engine::Ref<MapScene> self(this);
@@ -272,14 +277,19 @@ void MapScene::SetStarProgress() {
 
 void MapScene::CheckRedPoint() {
     Show(feedbackRedPoint, false);
-    // The game centre's red-dot query answers through its own client; without one there is no dot.
+    if (!SupportFeedback()) return;
+    // Without a game-centre address the query fails at once, unsent, and the dot stays hidden.
+    engine::Ref<MapScene> self(this);
+    GameClient::ZentraCenter::CheckFeedbackRedPoint({}, [self](bool newMsg) {
+        if (MapScene* map = self.Get()) Show(map->feedbackRedPoint, newMsg);
+    });
 }
 
 void MapScene::CheckFeedBack() {
     Show(feedbackObj, SupportFeedback());
-    const bool iap = SupportIAP();
-    Show(shopBtn, iap);
-    Show(giftBtn, iap);
+    Show(shopBtn, SupportIAP());
+    // The starter pack is offered in both forms (bought, or earned by videos) until it is obtained.
+    Show(giftBtn, !StarterpackBtn::Obtained());
 }
 
 engine::Coroutine MapScene::UpdateText(int start, int target, engine::Ref<engine::Text> text, float time) {

@@ -294,3 +294,38 @@ TEST(TypeLine, TheTextIsAStrictJsonStringLiteralEndingTheLine) {
 
 }  // namespace
 }  // namespace apptest
+
+namespace apptest {
+namespace {
+
+TEST(OpenLine, NamesAnEntryAndTakesTheRestOfTheLineAsItsText) {
+    struct Row {
+        const char* text;
+        const char* error;  // empty: sound
+        const char* entry;
+        const char* argument;
+    } rows[] = {
+        {"open qr https://example.org/a?b=1 c", "", "qr", "https://example.org/a?b=1 c"},
+        {"open qr   0123  ", "", "qr", "0123"},
+        {"open qr 你好", "", "qr", "你好"},
+        {"open qr", "expected qr, then the text to show", "", ""},
+        {"open login", "", "login", ""},
+        {"open usercentre", "", "usercentre", ""},
+        {"open housead", "", "housead", ""},
+        {"open login now", "expected nothing after login", "", ""},
+        {"open", "expected login, usercentre, housead or qr TEXT", "", ""},
+        {"open door now", "expected login, usercentre, housead or qr TEXT", "", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        tessel::SceneLine line;
+        EXPECT_EQ(tessel::SceneScript::ParseLine(r.text, line), r.error);
+        if (*r.error) continue;
+        EXPECT_EQ(line.kind, tessel::SceneLine::Kind::Open);
+        EXPECT_EQ(line.entry, r.entry);
+        EXPECT_EQ(line.argument, r.argument);
+    }
+}
+
+}  // namespace
+}  // namespace apptest

@@ -44,39 +44,45 @@ protected:
 TEST_F(TvRun, TheKeysWalkTheSplashTheMapAndLevelOnesPopupAndBack) {
     const std::string splash = ShotPath("tv-splash.png"), map = ShotPath("tv-map.png"),
                       popup = ShotPath("tv-popup.png");
-    const std::string script = "wait 0.5\nshot " + splash + "\nkey ok\nwait 1\nshot " + map +
-                               "\nkey up\nkey down\nkey ok\nwait 1\nshot " + popup + "\nkey back\nwait 1\n";
+    // The map first offers the day's sign-in, which takes the focus; Back shuts it.
+    const std::string script = "wait 0.5\nshot " + splash + "\nkey ok\nwait 1\nkey back\nwait 1\nshot " +
+                               map + "\nkey up\nkey down\nkey ok\nwait 1\nshot " + popup +
+                               "\nkey back\nwait 1\n";
     Outcome r = Run(script, "--tv", "tv");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<JObject> s = States(r);
-    ASSERT_EQ(s.size(), 12u) << r.out;
+    ASSERT_EQ(s.size(), 14u) << r.out;
     EXPECT_EQ(s[0]["focus"].OptString(), "Canvas/StartButton");
     EXPECT_EQ(s[2]["scene"].OptString(), "Map") << "OK pressed the start button";
-    EXPECT_EQ(s[3]["focus"].OptString(), kLevel1) << "the map's first level button";
+    EXPECT_EQ(s[3]["focus"].OptString().rfind("Canvas/DailyRewardPopup/", 0), 0u) << s[3]["focus"].ToString();
+    EXPECT_EQ(s[5]["focus"].OptString(), kLevel1) << "the map's first level button";
     // Up: a level further along the path (the best aligned of the list's rows, not always the next).
-    const std::string up = s[5]["focus"].OptString();
+    const std::string up = s[7]["focus"].OptString();
     EXPECT_EQ(up.rfind("Canvas/Scroll View/Viewport/Content/Levels/Level ", 0), 0u) << up;
     EXPECT_NE(up, kLevel1);
-    EXPECT_EQ(s[6]["focus"].OptString(), kLevel1) << "down";
-    ASSERT_EQ(s[8]["popups"].ToString(), "[\"Canvas/LevelPopup\"]") << "OK opened level 1's popup";
-    EXPECT_EQ(s[8]["focus"].OptString().rfind("Canvas/LevelPopup/", 0), 0u)
-        << "the popup's root has the higher priority: " << s[8]["focus"].ToString();
-    EXPECT_EQ(s[11]["popups"].ToString(), "[]") << "Back clicked the close button";
-    EXPECT_EQ(s[11]["focus"].OptString(), kLevel1) << "the focus is back on the map";
+    EXPECT_EQ(s[8]["focus"].OptString(), kLevel1) << "down";
+    ASSERT_EQ(s[10]["popups"].ToString(), "[\"Canvas/LevelPopup\"]") << "OK opened level 1's popup";
+    EXPECT_EQ(s[10]["focus"].OptString().rfind("Canvas/LevelPopup/", 0), 0u)
+        << "the popup's root has the higher priority: " << s[10]["focus"].ToString();
+    EXPECT_EQ(s[13]["popups"].ToString(), "[]") << "Back clicked the close button";
+    EXPECT_EQ(s[13]["focus"].OptString(), kLevel1) << "the focus is back on the map";
 
     for (const std::string& shot : {splash, map, popup}) EXPECT_GT(FingerPixels(shot), 200) << shot;
 }
 
 TEST_F(TvRun, WithoutTvTheKeysDoNothingAndNoFingerShows) {
     const std::string map = ShotPath("plain-map.png");
-    Outcome r = Run("key ok\nclick Canvas/StartButton\nwait 1\nkey up\nkey ok\nwait 1\nshot " + map + "\n",
-                    "", "plain");
+    Outcome r =
+        Run("key ok\nclick Canvas/StartButton\nwait 1\nclick Canvas/DailyRewardPopup/Close\nwait 0.6\n"
+            "key up\nkey ok\nwait 1\nshot " +
+                map + "\n",
+            "", "plain");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<JObject> s = States(r);
-    ASSERT_EQ(s.size(), 7u);
+    ASSERT_EQ(s.size(), 9u);
     EXPECT_EQ(s[0]["scene"].OptString(), "Splash") << "OK does not start the game";
     for (const JObject& state : s) EXPECT_TRUE(state["focus"].IsNull());
-    EXPECT_EQ(s[6]["popups"].ToString(), "[]");
+    EXPECT_EQ(s[8]["popups"].ToString(), "[]");
     EXPECT_EQ(FingerPixels(map), 0);
 }
 

@@ -60,18 +60,22 @@ TEST_F(WindowedFlow, InTvModeTheKeyboardWalksTheScreensThroughTheEventPump) {
     if (!Have("xvfb-run"))
         GTEST_SKIP()
             << "xvfb-run is not installed (Debian xvfb and xauth, in scripts/deps.txt): no window checked";
-    Outcome r = Start(kWindowPrefix,
-                      "--tv " + ScriptArg("wait 0.5\nkey ok\nwait 1\nkey ok\nwait 1\nkey back\nwait 1\n") +
-                          " --dump-state");
+    // The map first offers the day's sign-in, which takes the focus; Back shuts it.
+    Outcome r = Start(
+        kWindowPrefix,
+        "--tv " +
+            ScriptArg("wait 0.5\nkey ok\nwait 1\nkey back\nwait 1\nkey ok\nwait 1\nkey back\nwait 1\n") +
+            " --dump-state");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 7u) << r.out;
+    ASSERT_EQ(lines.size(), 9u) << r.out;
     EXPECT_NE(lines[0].find("\"focus\":\"Canvas/StartButton\""), std::string::npos) << lines[0];
-    EXPECT_NE(lines[2].find("\"focus\":\"Canvas/Scroll View/Viewport/Content/Levels/Level 1\""),
+    EXPECT_NE(lines[2].find("\"focus\":\"Canvas/DailyRewardPopup/"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[4].find("\"focus\":\"Canvas/Scroll View/Viewport/Content/Levels/Level 1\""),
               std::string::npos)
-        << lines[2];
-    EXPECT_NE(lines[4].find("\"popups\":[\"Canvas/LevelPopup\"]"), std::string::npos) << lines[4];
-    EXPECT_NE(lines[6].find("\"popups\":[]"), std::string::npos) << "Back closed it\n" << lines[6];
+        << lines[4];
+    EXPECT_NE(lines[6].find("\"popups\":[\"Canvas/LevelPopup\"]"), std::string::npos) << lines[6];
+    EXPECT_NE(lines[8].find("\"popups\":[]"), std::string::npos) << "Back closed it\n" << lines[8];
 }
 
 // The demonstration scene's GUI column answers the mouse: taps on its first two buttons (8 px from the top
@@ -118,10 +122,11 @@ TEST_F(WindowedFlow, ADragScrollsTheMapTheWayItMoves) {
         const char* name;
         const char* taps;
     };
-    const Run runs[] = {{"none", "3@0.5,0.5"},
-                        {"still", "3@0.5,0.5 5@0.1,0.2>0.1,0.2"},
-                        {"up", "3@0.5,0.5 5@0.1,0.2>0.1,0.8"},
-                        {"down", "3@0.5,0.5 5@0.1,0.8>0.1,0.2"}};
+    // The second tap shuts the day's sign-in that the map offers over it (its close button).
+    const Run runs[] = {{"none", "3@0.5,0.5 4.5@0.907,0.854"},
+                        {"still", "3@0.5,0.5 4.5@0.907,0.854 6@0.1,0.2>0.1,0.2"},
+                        {"up", "3@0.5,0.5 4.5@0.907,0.854 6@0.1,0.2>0.1,0.8"},
+                        {"down", "3@0.5,0.5 4.5@0.907,0.854 6@0.1,0.8>0.1,0.2"}};
     std::map<std::string, std::string> shots;
     for (const Run& run : runs) {
         std::string shot = (dir / (std::string(run.name) + ".png")).string();

@@ -299,17 +299,17 @@ struct OfferCase {
 };
 class LoseOffer : public LosePopupTest, public ::testing::WithParamInterface<OfferCase> {};
 
-TEST_P(LoseOffer, RisesIntoPlaceOnlyWherePurchasesAreOffered) {
+TEST_P(LoseOffer, RisesIntoPlaceOnItsOwnOnlyWherePurchasesAreOffered) {
     Lose();
     client.config.supportIAP = GetParam().supportIAP;
     UILosePopup* lose = OpenLose();
     ASSERT_FALSE(lose->bottomIap->activeSelf());
     h.RunFor(0.3);  // the popup's opening scale is over
     float place = lose->bottomIap->transform()->position().y;
-    lose->StartCoroutine("bottomMove");
-    h.RunFor(0.45);
+    // The template's cue started bottomMove as the popup showed.
+    h.RunFor(0.15);
     EXPECT_FALSE(lose->bottomIap->activeSelf());
-    h.RunFor(0.1);
+    h.RunFor(0.15);
     EXPECT_EQ(lose->bottomIap->activeSelf(), GetParam().shown);
     if (!GetParam().shown) return;
     EXPECT_LT(lose->bottomIap->transform()->position().y, place - 1);  // on its way up from 0

@@ -31,12 +31,14 @@ PARTS = ("Sprites", "Sounds")
 
 def all_sprites():
     import board
+    import daily_art
     import effects
     import map_art
     import pieces
     import screens
     import ui
-    return pieces.sprites() + board.sprites() + effects.sprites() + ui.sprites() + screens.sprites() + map_art.sprites()
+    return (pieces.sprites() + board.sprites() + effects.sprites() + ui.sprites() + screens.sprites() +
+            map_art.sprites() + daily_art.sprites())
 
 
 def all_sounds():

@@ -176,6 +176,9 @@ def lose_popup():
     buy = b.add(obj("BuyBtn", button("Sprites/UI/button_green", ("UILosePopup", "BuyClick")), parent=offer,
                     transform=rect((240, 120), (230, 0))))
     b.add(obj("Price", [text("$0.99", 44), outline(), localised("Pay_0_99")], parent=buy, transform=rect((220, 100))))
+    # The cue that starts bottomMove once the popup shows: a still tween that ends at once.
+    b.add(obj("OfferCue", [comp("UiScaleTween", duration=0, playOnEnable=True,
+                                onFinished=calls(("UILosePopup", "bottomMove")))], parent=root, transform=rect((0, 0))))
     # The coin shop belongs to the meta-game; its template is set here when it exists.
     b.add(obj("ShopPopup", [comp("PopupOpener")], parent=root, transform=rect((0, 0))))
     b.add(obj("FinalLosePopup", [comp("PopupOpener", popupPrefab=FINAL_LOSE)], parent=root, transform=rect((0, 0))))

@@ -125,6 +125,7 @@ struct GameFlow : SceneFlow {
         h.RunFor(0.5);
         ASSERT_EQ(SceneName(), "Splash");
         ASSERT_NE(GameData::Ins(), nullptr) << "the splash boots the game data";
+        SignInTakenToday();
         Screenshot("splash");
         Tap("Canvas/StartButton");
         ASSERT_TRUE(h.RunUntil([&] { return SceneName() == "Map"; }, 3)) << "the tap fades to the map";
@@ -418,8 +419,7 @@ TEST_F(OutOfMovesOffers, ThePurchaseAsksInTheSandboxDialogAndOnlyBuyGivesTheMove
     UILosePopup* lose = OutOfMoves();
     ASSERT_NE(lose, nullptr);
     GameObject* buy = lose->transform()->Find("Offer/BuyBtn")->gameObject();
-    // The offer comes up by its task, which a template may bind to a control; this one does not.
-    lose->StartCoroutine("bottomMove");
+    // The offer comes up by itself: the template's cue starts its task as the popup shows.
     ASSERT_TRUE(h.RunUntil([&] { return buy->activeInHierarchy(); }, 2)) << "purchases are switched on";
     h.RunFor(1);  // the offer has risen into place
 

@@ -16,9 +16,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
 #include "engine/world/EffectPool.h"
+#include "framework/security/PlayerPrefsAES.h"
 #include "level-flow/SceneTransition.h"
 #include "tests/support/ShippedGame.h"
 
@@ -42,6 +44,11 @@ struct SceneFlow : ::testing::Test {
     }
 
     engine::GameObject* Find(const std::string& path) const { return engine::GameObject::Find(path); }
+    /// Marks today's seven-day sign-in taken, so the map does not offer it over its buttons: for flows that
+    /// are not about the sign-in. Call it once the splash has booted the game data.
+    static void SignInTakenToday() {
+        Tessel::Security::PlayerPrefsAES::SetLong("LastRewardTime", engine::Time::UnixSeconds());
+    }
     std::string SceneName() { return h.world().activeScene().name; }
 };
 

@@ -62,6 +62,7 @@ struct SplashToPlay : sceneflow::SceneFlow {
     void ToMap() {
         ASSERT_TRUE(h.LoadScene("Splash")) << h.log().Dump();
         h.Step(3);
+        SignInTakenToday();
         Tap({540, 960});
         ASSERT_TRUE(h.RunUntil([this] { return SceneName() == "Map" && !SceneTransition::isLoading; }, 3));
     }
