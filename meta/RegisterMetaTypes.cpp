@@ -1,6 +1,7 @@
 #include "meta/RegisterMetaTypes.h"
 
 #include "engine/core/Reflect.h"
+#include "meta/daily/CDKPopup.h"
 #include "meta/daily/DailyRewards.h"
 #include "meta/daily/DailyRewardsInterface.h"
 #include "meta/daily/DailyTask.h"
@@ -35,8 +36,27 @@
 #include "meta/settings/AudioManager.h"
 #include "meta/settings/AutoAudioBtn.h"
 #include "meta/settings/BackgroundMusic.h"
+#include "meta/settings/BatteryIcon.h"
+#include "meta/settings/LangItem.h"
+#include "meta/settings/LanguagePopup.h"
+#include "meta/settings/ResourceManager.h"
+#include "meta/settings/SettingPopup.h"
 #include "meta/settings/SwitchButton.h"
+#include "meta/settings/UISettings.h"
+#include "meta/settings/UISettingsPopup.h"
 #include "meta/shop/VIPManager.h"
+// shop, packs, mail and bag
+#include "meta/daily/MailPopup.h"
+#include "meta/daily/MainItemCell.h"
+#include "meta/daily/Package.h"
+#include "meta/daily/PackageItemCell.h"
+#include "meta/shop/ShopButton.h"
+#include "meta/shop/ShopItem.h"
+#include "meta/shop/StarterpackBtn.h"
+#include "meta/shop/StarterpackPopup.h"
+#include "meta/shop/UIShopPopupMap.h"
+#include "meta/shop/VIPPopup.h"
+#include "meta/shop/VipPurchaserBtn.h"
 
 void RegisterMetaTypes() {
     using engine::TypeRegistry;
@@ -77,6 +97,27 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<DailyTaskPopup>("DailyTaskPopup");
     TypeRegistry::Register<DailyRewardsInterface>("DailyRewardsInterface");
     TypeRegistry::Register<FortuneWheelManager>("FortuneWheelManager");
+    // shop, packs, mail and bag
+    TypeRegistry::Register<VipPurchaserBtn>("VipPurchaserBtn");
+    TypeRegistry::Register<VIPPopup>("VIPPopup");
+    TypeRegistry::Register<ShopButton>("ShopButton");
+    TypeRegistry::Register<ShopItem>("ShopItem");
+    TypeRegistry::Register<UIShopPopupMap>("UIShopPopupMap");
+    TypeRegistry::Register<StarterpackBtn>("StarterpackBtn");
+    TypeRegistry::Register<StarterpackPopup>("StarterpackPopup");
+    TypeRegistry::Register<MailPopup>("MailPopup");
+    TypeRegistry::Register<MainItemCell>("MainItemCell");
+    TypeRegistry::Register<Package>("Package");
+    TypeRegistry::Register<PackageItemCell>("PackageItemCell");
     MailInfoData::RegisterService();
     GetItemPopup::RegisterService();
+    // The settings and language popups, the level's settings, the battery icon and the texture replacement.
+    TypeRegistry::Register<SettingPopup>("SettingPopup");
+    TypeRegistry::Register<LanguagePopup>("LanguagePopup");
+    TypeRegistry::Register<LangItem>("LangItem");
+    TypeRegistry::Register<CDKPopup>("CDKPopup");
+    TypeRegistry::Register<UISettings>("UISettings");
+    TypeRegistry::Register<UISettingsPopup>("UISettingsPopup");
+    TypeRegistry::Register<BatteryIcon>("BatteryIcon");
+    TypeRegistry::Register<ResourceManager>("ResourceManager");
 }

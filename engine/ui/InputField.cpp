@@ -105,8 +105,13 @@ void InputField::LateUpdate() {
 
 void InputField::UpdateLabel() {
     if (Text* label = textComponent.Get()) {
-        label->text =
-            contentType == ContentType::Password ? std::string(utf8::Decode(text).size(), '*') : text;
+        if (contentType == ContentType::Password) {
+            std::string hidden;
+            for (size_t n = utf8::Decode(text).size(); n > 0; --n) hidden += asteriskChar;
+            label->text = hidden;
+        } else {
+            label->text = text;
+        }
     }
     if (Graphic* p = placeholder.Get()) {
         bool show = text.empty();
@@ -119,6 +124,7 @@ void InputField::Describe(Reflect<InputField>& r) {
     r.Field("text", &InputField::text)
         .Field("characterLimit", &InputField::characterLimit)
         .Field("contentType", &InputField::contentType)
+        .Field("asteriskChar", &InputField::asteriskChar)
         .Field("textComponent", &InputField::textComponent)
         .Field("placeholder", &InputField::placeholder)
         .Field("caretPosition", &InputField::caretPosition)

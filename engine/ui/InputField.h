@@ -3,8 +3,8 @@
 // (InputDevice::Text) goes in at the caret, Backspace removes the character before the caret, Return (or
 // keypad Enter) submits and ends the edit, Escape ends it, and losing the selection ends it too.
 // Characters the content type does not allow, control characters and anything past `characterLimit`
-// (code points; 0 for none) are dropped. The shown text (stars for passwords) goes to `textComponent`; the
-// placeholder shows while the text is empty.
+// (code points; 0 for none) are dropped. The shown text (one `asteriskChar` a character for passwords) goes
+// to `textComponent`; the placeholder shows while the text is empty.
 
 #include <string>
 
@@ -21,6 +21,7 @@ public:
     std::string text;
     int characterLimit = 0;
     ContentType contentType = ContentType::Standard;
+    std::string asteriskChar = "*";  // shown for each character of a password (UTF-8)
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     int caretPosition = 0;    // in code points

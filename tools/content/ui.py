@@ -461,6 +461,28 @@ def tutorial_arrow():
     return svg
 
 
+# --- Settings: the battery gauge -----------------------------------------------------------------
+
+
+def battery(fill):
+    """The gauge's frame (`fill` False) or its fill, drawn to stand inside the frame at the same size."""
+    svg = Svg(128, 64)
+    if fill:
+        svg.rect(0, 0, 128, 64, "#48c766", rx=6)
+        svg.rect(0, 6, 128, 14, WHITE, rx=6, opacity=0.35)
+        return svg
+    draw.body(svg, geom.rounded_rect(4, 4, 108, 56, 10), "#3b2b4f", INK, 4)
+    svg.rect(114, 20, 10, 24, INK, rx=3)
+    return svg
+
+
+def settings_sprites():
+    return [
+        Sprite("UI/battery_frame", battery(False), "battery gauge frame"),
+        Sprite("UI/battery_fill", battery(True), "battery gauge fill (filled horizontally by the level)"),
+    ]
+
+
 def sprites():
     out = []
     for colour in ("green", "blue", "orange", "red"):
@@ -517,4 +539,5 @@ def sprites():
     out += [
         Sprite("UI/spinner", spinner(), "busy overlay spinner (a ring of fading dots)"),
     ]
+    out += settings_sprites()
     return out

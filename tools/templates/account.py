@@ -58,12 +58,12 @@ class Tree:
         return b
 
     def field(self, parent, name, position, hint, key, password=False):
-        """An input field: a light box, its text and a placeholder. A password field shows its characters
-        hidden."""
+        """An input field: a light box, its text and a placeholder. A password field shows a dot for each of
+        its characters."""
         here = self.path(parent) + "/" + name
         f = self.add(obj(name, [image("Sprites/UI/panel", "#FFFFFF", type="Sliced"),
                                 comp("InputField", contentType="Password" if password else "Standard",
-                                     characterLimit=32, textComponent={"ref": here + "/Text"},
+                                     asteriskChar="\u2022", characterLimit=32, textComponent={"ref": here + "/Text"},
                                      placeholder={"ref": here + "/Placeholder"}),
                                 comp("FocusItem")],
                          parent=parent, transform=rect((700, 110), position)))

@@ -11,9 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::testing::Harness* harness = new engine::testing::Harness();
-    static frameworktest::TestKeys* keys = new frameworktest::TestKeys();
+    static frameworktest::TestKeys keys;  // removed with its folder at exit
     (void)harness;
-    (void)keys;
     using GameClient::PalloPassLogin;
     const std::string reply(reinterpret_cast<const char*>(data), size);
     const auto answer = PalloPassLogin::RequestCallback(std::nullopt, reply);

@@ -219,6 +219,15 @@ TEST_F(FieldTest, LimitsAndContentTypesFilterWhatIsTyped) {
     EXPECT_EQ(ended.size(), std::size(cases));
 }
 
+TEST_F(FieldTest, APasswordShowsItsMarkOncePerCharacter) {
+    field->contentType = InputField::ContentType::Password;
+    field->asteriskChar = "\u2022";
+    field->SetText("ab\xe4\xbd\xa0");  // three code points
+    h.Step();
+    EXPECT_EQ(label->text, "\u2022\u2022\u2022");
+    EXPECT_EQ(field->text, "ab\xe4\xbd\xa0");
+}
+
 TEST_F(FieldTest, ClickingElsewhereEndsTheEdit) {
     Click({540, 800});
     Type("x");

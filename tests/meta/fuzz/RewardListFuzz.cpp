@@ -6,35 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/testing/Harness.h"
 #include "framework/json/JArray.h"
-#include "game-data/GameDataBoot.h"
-#include "game-data/RegisterGameDataTypes.h"
-#include "game-data/progress/GameData.h"
-#include "meta/RegisterMetaTypes.h"
 #include "meta/daily/GetItemPopup.h"
-#include "meta/map/ActionPointManager.h"
-
-namespace {
-
-struct Booted {
-    Booted() {
-        engine::Application::SetResourcesPath("assets/Resources");
-        RegisterGameDataTypes();
-        RegisterMetaTypes();
-        GameDataBoot::EnsurePersistentObjects();
-        GameData::Ins()->gameObject()->AddComponent<ActionPointManager>();
-        h.Step();
-    }
-    engine::testing::Harness h;
-};
-
-}  // namespace
+#include "tests/meta/fuzz/FuzzGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Booted booted;
+    static metafuzz::FuzzGame booted;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto list = Tessel::Data::Json::JArray::OptParse(text);
     GetItemPopup::Credit(list);
@@ -47,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     booted.h.Step();
     if (auto* shown = popup->GetComponent<GetItemPopup>()) shown->GetClick();
     booted.h.Step();
-    for (int t = 0; t < kRewardTypeCount; ++t)
-        if (GameData::Ins()->GetItemAmount(static_cast<RewardType>(t)) < 0) __builtin_trap();
+    metafuzz::FuzzGame::CheckAmounts();
     return 0;
 }

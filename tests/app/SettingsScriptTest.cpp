@@ -1,0 +1,138 @@
+// The settings screens through scene scripts of the binary, headless and in a window under a virtual display:
+// from the map the settings popup (a switch stored, the language popup, a new language stored and the game
+// quit), with a game centre the feedback page and the redeem entry sending a typed code; from a level its
+// settings popup, closed, then replayed back to the map's level popup. Screenshots stay in the build tree.
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/json/JToken.h"
+#include "tests/app/BinaryRun.h"
+#include "tests/support/LoopbackGameCentre.h"
+
+namespace apptest {
+namespace {
+
+using Tessel::Data::Json::JObject;
+
+const std::string kToMap = "wait 0.5\nclick Canvas/StartButton\nwait 1\n";
+
+class SettingsScript : public BinaryRunTest {
+protected:
+    struct Mode {
+        std::string name, prefix, args;
+    };
+    /// Headless, and in a window when a virtual display can be had.
+    static std::vector<Mode> Modes() {
+        std::vector<Mode> modes = {{"headless", "", "--headless"}};
+        if (Have("xvfb-run")) modes.push_back({"window", kWindowPrefix, ""});
+        return modes;
+    }
+    std::vector<JObject> Run(const Mode& mode, const std::string& script, const std::string& data) {
+        Outcome r = Exec(mode.prefix, mode.args + " --data-dir " + DataDir(data) + " --now 1780000000 " +
+                                          ScriptArg(script) + " --dump-state");
+        EXPECT_EQ(r.status, 0) << r.err << r.out;
+        return DumpStates(r.out);
+    }
+    static std::string Shot(const std::string& name) { return "shot " + ShotPath(name + ".png") + "\n"; }
+    static bool ShotKept(const std::string& name) {
+        const fs::path file = fs::path(TESSEL_SHOTS_DIR) / (name + ".png");
+        return fs::exists(file) && fs::file_size(file) > 10000;
+    }
+    static bool Shows(const JObject& state, const std::string& popup) {
+        return state["popups"].ToString().find("\"" + popup + "\"") != std::string::npos;
+    }
+    /// A data directory whose game centre is at `url` and whose host supports redeem codes.
+    std::string WithGameCentre(const std::string& name, const std::string& url) {
+        fs::create_directories(dir / name);
+        std::ofstream(dir / name / "services.json") << R"({"gameCentre": ")" + url + R"("})";
+        std::ofstream(dir / name / "desktop-host.json") << R"({"config": {"SupportCDKey": true}})";
+        return name;
+    }
+};
+
+TEST_F(SettingsScript, TheMapReachesTheSettingsAndANewLanguageIsStoredAndQuits) {
+    for (const Mode& m : Modes()) {
+        SCOPED_TRACE(m.name);
+        const std::string script =
+            kToMap + "click Canvas/LeftBar/SettingButton\nwait 0.6\n" + Shot("script_settings_" + m.name) +
+            "click Canvas/SettingPopup/musicBtnOn\n"
+            "click Canvas/SettingPopup/LanguageBtn\nwait 0.6\n" +
+            Shot("script_language_" + m.name) +
+            "click Canvas/LanguagePopup/chinese\nclick Canvas/LanguagePopup/Ok\nwait 0.6\n"
+            "click Canvas/CommonPopup/Ok\nwait 1\n";
+        std::vector<JObject> states = Run(m, script, "data-" + m.name);
+        ASSERT_EQ(states.size(), 14u) << "the line after the quit did not run";
+        EXPECT_TRUE(Shows(states[4], "Canvas/SettingPopup"));
+        EXPECT_TRUE(states[5]["saved"]["musicOn"].OptBool(false)) << "before the press";
+        EXPECT_FALSE(states[6]["saved"]["musicOn"].OptBool(true)) << "stored off";
+        EXPECT_TRUE(Shows(states[8], "Canvas/LanguagePopup"));
+        EXPECT_TRUE(Shows(states[12], "Canvas/CommonPopup")) << "asked to restart";
+        EXPECT_EQ(states[12]["saved"]["lang"].OptString(), "");
+        EXPECT_EQ(states[13]["saved"]["lang"].OptString(), "zht");
+        EXPECT_TRUE(ShotKept("script_settings_" + m.name));
+        EXPECT_TRUE(ShotKept("script_language_" + m.name));
+    }
+}
+
+TEST_F(SettingsScript, WithAGameCentreTheFeedbackPageOpensAndTheRedeemEntrySendsTheTypedCode) {
+    testsupport::LoopbackGameCentre centre;
+    ASSERT_TRUE(centre.Start());
+    centre.SetFault("client/useredeemcode", testsupport::GameCentreFault::Reply,
+                    R"([{"itemId": 8, "amount": 5}])");
+    size_t sent = 0;
+    for (const Mode& m : Modes()) {
+        SCOPED_TRACE(m.name);
+        const std::string script = kToMap + "click Canvas/LeftBar/SettingButton\nwait 0.6\n" +
+                                   "click Canvas/SettingPopup/FeedbackBtn\n"
+                                   "click Canvas/SettingPopup/codeObj\nwait 0.6\n"
+                                   "type */CDKPopup/inputField \" AB12 张三\"\n" +
+                                   Shot("script_cdk_" + m.name) + "click */CDKPopup/EnterCDKBtn\nwait 5\n";
+        std::vector<JObject> states = Run(m, script, WithGameCentre("data-" + m.name, centre.Url()));
+        ASSERT_EQ(states.size(), 12u);
+        const std::string opened = states[5]["host"].ToString();
+        EXPECT_NE(opened.find("openWebView"), std::string::npos) << opened;
+        EXPECT_NE(opened.find(centre.Url() + "/feedback?"), std::string::npos) << opened;
+        EXPECT_TRUE(Shows(states[7], "Canvas/CDKPopup"));
+        EXPECT_TRUE(ShotKept("script_cdk_" + m.name));
+        // The reply comes on the network's own time; what was sent is the game centre's record.
+        const auto redeemed = centre.Requests("client/useredeemcode");
+        ASSERT_EQ(redeemed.size(), ++sent);
+        EXPECT_EQ(JObject::Parse(redeemed.back().p)["code"].OptString(), " AB12 张三")
+            << "the code as typed: " << redeemed.back().p;
+    }
+    centre.Stop();
+
+    // Without a game centre the entry is not there to press.
+    const std::string plain =
+        kToMap + "click Canvas/LeftBar/SettingButton\nwait 0.6\nclick Canvas/SettingPopup/codeObj\n";
+    Outcome r = Exec("", "--headless --data-dir " + DataDir("plain") + " " + ScriptArg(plain));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Canvas/SettingPopup/codeObj: hidden"), std::string::npos) << r.err;
+}
+
+TEST_F(SettingsScript, ALevelsSettingsPopupOpensFromTheLevelAndReplayReturnsToItsPopup) {
+    for (const Mode& m : Modes()) {
+        SCOPED_TRACE(m.name);
+        const std::string script = kToMap +
+                                   "click Canvas/Scroll View/Viewport/Content/Levels/Level 1\nwait 0.6\n"
+                                   "click Canvas/LevelPopup/PlayButton\nwait 2\n"
+                                   "click Canvas/UITop/SettingsButton\nwait 0.6\n" +
+                                   Shot("script_level_settings_" + m.name) +
+                                   "click Canvas/LevelSettingsPopup/Close\nwait 0.6\n"
+                                   "click Canvas/UITop/SettingsButton\nwait 0.6\n"
+                                   "click Canvas/LevelSettingsPopup/Replay\nwait 2.5\n";
+        std::vector<JObject> states = Run(m, script, "data-" + m.name);
+        ASSERT_EQ(states.size(), 16u);
+        EXPECT_EQ(states[6]["scene"].OptString(), "Play");
+        EXPECT_TRUE(Shows(states[8], "Canvas/LevelSettingsPopup"));
+        EXPECT_FALSE(Shows(states[11], "Canvas/LevelSettingsPopup")) << "closed";
+        EXPECT_EQ(states[15]["scene"].OptString(), "Map");
+        EXPECT_TRUE(Shows(states[15], "Canvas/LevelPopup")) << states[15]["popups"].ToString();
+        EXPECT_TRUE(ShotKept("script_level_settings_" + m.name));
+    }
+}
+
+}  // namespace
+}  // namespace apptest
