@@ -47,6 +47,7 @@
 #include "meta/map/ActionPointPopup.h"
 #include "meta/map/MapScene.h"
 #include "meta/settings/BackgroundMusic.h"
+#include "meta/shop/VIPManager.h"
 #include "ui/UIStateDump.h"
 #include "ui/focus/FocusManager.h"
 
@@ -178,7 +179,7 @@ JObject Saved() {
                    {"soundOn", BackgroundMusic::IsOn(BackgroundMusic::kSoundSwitch)},
                    {"openedLv", PlayerPrefsAES::GetInt(Configure::opened_level, 1)},
                    {"totalStar", totalStar},
-                   {"vip", false},
+                   {"vip", VIPManager::Ins() && VIPManager::Ins()->isVip()},
                    {"signInDay", PlayerPrefsAES::GetInt("LastDayNum", 0)},
                    {"mails", mails == nullptr ? 0 : mails.Count()},
                    {"lang", PlayerPrefsAES::GetString("lang", "")},
@@ -199,7 +200,12 @@ JObject Saved() {
                    {"lastFreeSpin", PlayerPrefsAES::GetLong(FortuneWheelManager::LAST_FREE_TIME, 0)},
                    {"luckyTurnNum", PlayerPrefsAES::GetInt(GameData::LUCKY_TURN_NUM, 0)},
                    {"boxOn", JArray::OptParse(PlayerPrefsAES::GetString(FortuneWheelManager::BOX_ON, "[]"))},
-                   {"refreshLevel", PlayerPrefsAES::GetInt(FortuneWheelManager::LastCostAddLevel, 0)}};
+                   {"refreshLevel", PlayerPrefsAES::GetInt(FortuneWheelManager::LastCostAddLevel, 0)},
+                   // The shop's restore and the starter pack: [videos watched, obtained].
+                   {"hasResumed", PlayerPrefsAES::GetBool(GameClient::Defines::HasResumed, false)},
+                   {"starterPack",
+                    JArray{PlayerPrefsAES::GetInt(GameClient::Defines::StartPackNum, 0),
+                           PlayerPrefsAES::GetBool(GameClient::Defines::hadAlreadyPayStarterpack, false)}}};
 }
 
 /// A line as the dump and the errors show it: what a type line typed may be a password or card data, so it

@@ -45,6 +45,18 @@
 #include "meta/settings/UISettings.h"
 #include "meta/settings/UISettingsPopup.h"
 #include "meta/shop/VIPManager.h"
+// shop, packs, mail and bag
+#include "meta/daily/MailPopup.h"
+#include "meta/daily/MainItemCell.h"
+#include "meta/daily/Package.h"
+#include "meta/daily/PackageItemCell.h"
+#include "meta/shop/ShopButton.h"
+#include "meta/shop/ShopItem.h"
+#include "meta/shop/StarterpackBtn.h"
+#include "meta/shop/StarterpackPopup.h"
+#include "meta/shop/UIShopPopupMap.h"
+#include "meta/shop/VIPPopup.h"
+#include "meta/shop/VipPurchaserBtn.h"
 
 void RegisterMetaTypes() {
     using engine::TypeRegistry;
@@ -85,6 +97,18 @@ void RegisterMetaTypes() {
     TypeRegistry::Register<DailyTaskPopup>("DailyTaskPopup");
     TypeRegistry::Register<DailyRewardsInterface>("DailyRewardsInterface");
     TypeRegistry::Register<FortuneWheelManager>("FortuneWheelManager");
+    // shop, packs, mail and bag
+    TypeRegistry::Register<VipPurchaserBtn>("VipPurchaserBtn");
+    TypeRegistry::Register<VIPPopup>("VIPPopup");
+    TypeRegistry::Register<ShopButton>("ShopButton");
+    TypeRegistry::Register<ShopItem>("ShopItem");
+    TypeRegistry::Register<UIShopPopupMap>("UIShopPopupMap");
+    TypeRegistry::Register<StarterpackBtn>("StarterpackBtn");
+    TypeRegistry::Register<StarterpackPopup>("StarterpackPopup");
+    TypeRegistry::Register<MailPopup>("MailPopup");
+    TypeRegistry::Register<MainItemCell>("MainItemCell");
+    TypeRegistry::Register<Package>("Package");
+    TypeRegistry::Register<PackageItemCell>("PackageItemCell");
     MailInfoData::RegisterService();
     GetItemPopup::RegisterService();
     // The settings and language popups, the level's settings, the battery icon and the texture replacement.

@@ -58,10 +58,6 @@ bool PalloPassLogin::LogOn() {
     return c && c->Config().Log;
 }
 
-std::string PalloPassLogin::PathOnly(const std::string& url) {
-    return url.substr(0, url.find_first_of("?#"));
-}
-
 void PalloPassLogin::Reset() {
     AppID.clear();
     OpenID.clear();

@@ -4,8 +4,8 @@
 // Every reply goes through RequestCallback, which shows the player the failure itself, so callers only see
 // the login data or an absent object.
 //
-// Secrets: the password, the card's name and number, the token and reply texts never reach a log line; an
-// address is logged by its path alone. The password is written only from a successful reply.
+// Secrets: the password, the card's name and number, the token, the user-centre address and reply texts never
+// reach a log line. The password is written only from a successful reply.
 //
 // Main thread only; replies arrive from the web queue's per-frame pass.
 
@@ -76,8 +76,6 @@ public:
     /// The common reply step: the login data, or absent after the failure toast.
     static JObject RequestCallback(const std::optional<std::string>& error, const std::string& reply);
 
-    /// `url` without its query and fragment: the form in which an address may be logged.
-    static std::string PathOnly(const std::string& url);
     /// Forgets the session values (tests: a new run).
     static void Reset();
 

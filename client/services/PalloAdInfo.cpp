@@ -1,6 +1,7 @@
 #include "client/services/PalloAdInfo.h"
 
 #include "client/services/PalloAds.h"
+#include "client/services/QRGenerator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "framework/resources/UResources.h"
@@ -60,7 +61,7 @@ void PalloAdInfo::SetPic(const engine::WebRequest::Ptr& download) {
 
 void PalloAdInfo::MergeQRCode() {
     if (ADUrl.empty() || !ADTexture) return;
-    // The code's picture comes with the QR generator; until then the dialog shows the picture alone.
+    QRCodeTexture = QRGenerator::EncodeString(ADUrl);
 }
 
 void PalloAdInfo::GetReward(std::function<void(bool)> onDone) {

@@ -7,6 +7,7 @@
 #include "client/ModMenu.h"
 #include "client/modules/PalloPassLogin.h"
 #include "client/services/QRCodeDialog.h"
+#include "client/services/QRGenerator.h"
 #include "client/services/WaitTip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -202,6 +203,8 @@ void PalloPassUI::ShowRegister() {
 }
 void PalloPassUI::ShowFindPassword() {
     ShowOnly(goFindPassword);
+    if (engine::RawImage* code = imgQRCode.Get())
+        code->texture = QRGenerator::EncodeString(PalloPassLogin::FindPassword());
 }
 void PalloPassUI::ShowBindCard() {
     ShowOnly(goBindCard);

@@ -1,6 +1,6 @@
 #pragma once
-// The returning-player mail, on a scene object of the map. Once per run it restores the mail list from the
-// plain preference "MailCache"; each time its scene starts it gives a player who was away long enough
+// The returning-player mail, on the splash's persistent game data. Once per run it restores the mail list from
+// the plain preference "MailCache"; when it starts it gives a player who was away long enough
 // (3 days the first time, 7 days later) a gift mail and shows the mail button's red dot while mails wait;
 // when destroyed it stamps "LastQuitTime".
 //

@@ -27,6 +27,7 @@
 #include "meta/daily/DailyRewards.h"
 #include "meta/map/ActionPointManager.h"
 #include "meta/map/AdEntries.h"
+#include "meta/shop/StarterpackBtn.h"
 
 using GameClient::StatEvent;
 using Tessel::Localization::LocalizedUtil;
@@ -286,9 +287,9 @@ void MapScene::CheckRedPoint() {
 
 void MapScene::CheckFeedBack() {
     Show(feedbackObj, SupportFeedback());
-    const bool iap = SupportIAP();
-    Show(shopBtn, iap);
-    Show(giftBtn, iap);
+    Show(shopBtn, SupportIAP());
+    // The starter pack is offered in both forms (bought, or earned by videos) until it is obtained.
+    Show(giftBtn, !StarterpackBtn::Obtained());
 }
 
 engine::Coroutine MapScene::UpdateText(int start, int target, engine::Ref<engine::Text> text, float time) {

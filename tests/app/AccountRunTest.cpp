@@ -24,7 +24,8 @@ protected:
         BinaryRunTest::SetUp();
         ASSERT_TRUE(server.Start());
         fs::create_directories(dir / "data");
-        std::ofstream(dir / "data" / "services.json") << "{\"account\": \"" << server.Url() << "\"}";
+        std::ofstream(dir / "data" / "services.json")
+            << "{\"account\": \"" << server.Url() << "\", \"userCentre\": \"" << server.Url() << "/uc\"}";
         std::ofstream(dir / "data" / "desktop-host.json")
             << "{\"config\": {\"UsePallo\": true, \"PalloAppID\": \"app-42\"}}";
     }
@@ -124,6 +125,10 @@ TEST_F(AccountRun, InTVModeTheAgreementPanelComesFirst) {
     EXPECT_TRUE(Shows(s[0], "PalloPass"));
     EXPECT_TRUE(s[2]["saved"]["account"]["agreed"].OptBool(false));
     EXPECT_FALSE(Shows(s[6], "PalloPass")) << "a bound account's login closes the dialog";
+    EXPECT_TRUE(Shows(s[7], "QRCodeDialog"))
+        << "the user centre is a code to scan: " << s[7]["popups"].ToString();
+    EXPECT_EQ(r.out.find(server.TokenOf("player_one")), std::string::npos);
+    EXPECT_EQ(r.err.find(server.TokenOf("player_one")), std::string::npos);
     ExpectNotBlank(agreement);
 }
 

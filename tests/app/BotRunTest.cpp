@@ -147,7 +147,7 @@ TEST_F(BotRun, ALevelThatDoesNotLoadExitsWithTwoAndPlaysNothing) {
         std::string args, message;
     };
     const std::vector<Case> cases = {
-        {"--level 300 --autoplay --runs 3", "level 300 cannot be loaded"},
+        {"--level 450 --autoplay --runs 3", "level 450 cannot be loaded"},
         {"--level-file " + Quote(Fixture("broken_level.json").string()) + " --autoplay", "properties.moves"},
         {"--level-file " + Quote((dir / "absent.json").string()) + " --autoplay", "does not exist"},
     };

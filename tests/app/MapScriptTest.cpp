@@ -71,8 +71,7 @@ TEST_F(MapScript, EachMapButtonOpensItsPopupOrNothing) {
         {"Canvas/GMButton", "Canvas/GMTool"},
         {"Canvas/Scroll View/Viewport/Content/Tips/Tip 7", "Canvas/MapTipPopup"},
         {"Canvas/LeftBar/SettingButton", "Canvas/SettingPopup"},
-        {"Canvas/LeftBar/MailButton", ""},
-        {"Canvas/RightBar/VipButton", ""},
+        {"Canvas/LeftBar/MailButton", "Canvas/MailPopup"},
         {"Canvas/Scroll View/Viewport/Content/Levels/LevelCheast", "Canvas/LevelCheastPopup"},
     };
     std::vector<size_t> firstStep;
@@ -152,9 +151,7 @@ TEST_F(MapScript, InAWindowEachMapButtonOpensItsPopup) {
     // A video's coins come in the reward popup, collected before the next button.
     const std::string script =
         PressEach(cases, "wait 6\nclick Canvas/GetItemPopup/getBtn\nwait 1.5\n", firstStep);
-    std::vector<JObject> states =
-        Run(script, "--dev",
-            "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x1024x24'");
+    std::vector<JObject> states = Run(script, "--dev", kWindowPrefix);
     ASSERT_GT(states.size(), 2u);
     EXPECT_EQ(states[0]["scene"].OptString(), "Splash");
     EXPECT_EQ(states[2]["scene"].OptString(), "Map") << "the start button took the splash to the map";

@@ -61,6 +61,25 @@ TEST_F(QRDialogRun, InTvModeTheAddressShowsAsACodeToScanAndBackClosesIt) {
     EXPECT_EQ(testsupport::ScanQrCode(shot), kAddress) << "a phone reads the address from the screen";
 }
 
+TEST_F(QRDialogRun, InTvModeTheUserCentreIsOfferedAsTheCodeOfItsAddress) {
+    fs::create_directories(dir / "qr");
+    std::ofstream(dir / "qr" / "services.json") << R"({"userCentre": "https://uc.example.org"})";
+    // The host's configuration puts the account service in charge of the user centre.
+    std::ofstream(dir / "qr" / "desktop-host.json")
+        << R"({"config": {"UsePallo": true, "PalloAppID": "a1"}})";
+    const std::string shot = ShotPath("tv-user-centre.png");
+    Outcome r = Run("wait 0.5\nopen usercentre\nwait 0.5\nshot " + shot + "\n", "--tv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<JObject> s = DumpStates(r.out);
+    ASSERT_EQ(s.size(), 4u) << r.out;
+    EXPECT_EQ(s[1]["popups"].ToString(), "[\"ModMenu/Group/AlphaBg\",\"ModMenu/Group/QRCodeDialog\"]");
+    EXPECT_EQ(s[1]["host"].ToString(), "[]") << "no browser is opened on a TV";
+    ExpectNotBlank(shot);
+    const std::string read = testsupport::ScanQrCode(shot);
+    EXPECT_EQ(read.rfind("https://uc.example.org/user/my.html?data=", 0), 0u) << read;
+    EXPECT_NE(read.find("%22redirect%22%3Afalse"), std::string::npos) << "its JSON value, percent-encoded";
+}
+
 TEST_F(QRDialogRun, AnOpenLineNeedsAKnownEntryAndItsText) {
     for (const char* line : {"open qr", "open nothing here"}) {
         Outcome r = Run(std::string(line) + "\n", "");

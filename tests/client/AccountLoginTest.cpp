@@ -88,6 +88,25 @@ TEST_F(AccountLoginTest, TheStartLogsInAgainWithTheStoredAccountOnlyWhenThereIsO
     }
 }
 
+TEST_F(AccountLoginTest, WithoutTheAccountServiceTheHostLogsInAndOpensItsUserCentre) {
+    ASSERT_TRUE(Start(false));
+    host->record.clear();
+    std::optional<JObject> answer;
+    GameClient::Client::Ins()->Login().Login(true, [&](const JObject& data) { answer = data; });
+    h.RunUntil([&] { return answer.has_value(); }, 1);
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_FALSE(*answer == nullptr);
+    EXPECT_EQ((*answer)["openid"].OptString(), GameClient::NativeModule::GetDeviceID());
+    GameClient::Client::Ins()->Login().OpenUserCenter();
+    ASSERT_GE(host->record.size(), 2u);
+    EXPECT_EQ(host->record[0].name, "login");
+    const auto call = GameClient::DesktopHost::ToJson(host->record[0]);
+    const JObject ext = JObject::OptParse(call[1].OptString());
+    EXPECT_TRUE(ext["autoVisitor"].OptBool(false)) << call.ToString();
+    EXPECT_EQ(host->record.back().name, "openUserCenter");
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
 TEST_F(AccountLoginTest, TheFourRequestsSendTheirFieldsInOrderWithTheVersion) {
     ASSERT_TRUE(Start(true));
     PalloPassLogin::Login("player_one", "pw", nullptr);
@@ -285,13 +304,6 @@ TEST_F(AccountLoginTest, TheUserCentreAddressCarriesItsJsonPercentEncoded) {
     EXPECT_FALSE(json["redirect"].AsBool());
     engine::Device::SetRecordOpenedUrls(false);
     engine::Device::ClearOpenedUrls();
-}
-
-TEST_F(AccountLoginTest, AnAddressIsLoggedByItsPathAlone) {
-    EXPECT_EQ(PalloPassLogin::PathOnly("https://uc.example/user/my.html?data=%7B%22token%22#x"),
-              "https://uc.example/user/my.html");
-    EXPECT_EQ(PalloPassLogin::PathOnly("https://uc.example/a#frag?x"), "https://uc.example/a");
-    EXPECT_EQ(PalloPassLogin::PathOnly("https://uc.example/plain"), "https://uc.example/plain");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(Tuning, TheShippedFileSetsOnlyKnownFieldsWithTheGamesFeel) {
     EXPECT_EQ(c->finishedScoreItem, 50);
     EXPECT_EQ(c->keepPlayingCost, 900);
     EXPECT_EQ(c->plusMoves, 5);
-    EXPECT_EQ(c->maxLevel, 100);
+    EXPECT_EQ(c->maxLevel, 400);
     EXPECT_LT(c->beginFiveMovesLevel, c->beginRainbowLevel);
     EXPECT_LT(c->beginRainbowLevel, c->beginBombBreakerLevel);
     for (int cost :

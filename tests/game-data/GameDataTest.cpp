@@ -82,7 +82,7 @@ TEST_F(Progress, AFreshInstallStartsAtLevelOneWithNothing) {
     EXPECT_EQ(data->openLv, 1);
     EXPECT_EQ(data->TotalStar, 0);
     EXPECT_TRUE(data->NeedStarList.empty());
-    ASSERT_EQ(data->StarList.size(), 10u);
+    ASSERT_EQ(data->StarList.size(), 40u);
     for (size_t i = 0; i < data->StarList.size(); ++i) {
         EXPECT_EQ(data->StarList[i].Start, static_cast<int>(i) * 10 + 1);
         EXPECT_EQ(data->StarList[i].End, static_cast<int>(i) * 10 + 10);
@@ -173,7 +173,7 @@ TEST_F(Progress, LevelsFallIntoTheirGroupOfTenAndLevelsOutsideAllGroupsOnlyCount
     data->SaveLevelStatistics(11, 100, 2);
     EXPECT_EQ(data->StarList[0].StarNum, 3);
     EXPECT_EQ(data->StarList[1].StarNum, 2);
-    for (int level : {999, 101, 0, -4}) {
+    for (int level : {999, 401, 0, -4}) {
         SCOPED_TRACE(level);
         int before = data->TotalStar;
         std::vector<int> groups;

@@ -7,6 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/PointerEventData.h"
 #include "framework/security/PlayerPrefsAES.h"
+#include "game-data/config/Configure.h"
 #include "game-data/mail/PlayerFlyBack.h"
 #include "game-data/progress/GameData.h"
 #include "game-data/services/GameServices.h"
@@ -148,8 +149,10 @@ TEST_F(MetaTest, ABlockOfThirtyLevelsLocksBelowEightyFiveStarsBeforeIt) {
     ASSERT_TRUE(GameServices::Has<IMapScene>());
     EXPECT_TRUE(GameServices::Map().IsLOCK30Level(0));
     EXPECT_TRUE(GameServices::Map().IsLOCK30Level(1));
-    EXPECT_FALSE(GameServices::Map().IsLOCK30Level(3)) << "past the last run of three groups";
-    EXPECT_FALSE(GameServices::Map().IsLOCK30Level(14));
+    // Block k + 1 is locked by the stars of block k; the table ends before the last level's block.
+    const int blocks = (Configure::instance()->maxLevel - 1) / 30;
+    EXPECT_TRUE(GameServices::Map().IsLOCK30Level(blocks - 1)) << "no stars after level 29";
+    EXPECT_FALSE(GameServices::Map().IsLOCK30Level(blocks)) << "past the table";
     data->SaveLevelStatistics(29, 100, 1);  // 85
     MapScene::Ins()->Every30LevelLock();
     EXPECT_FALSE(GameServices::Map().IsLOCK30Level(0));

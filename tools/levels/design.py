@@ -24,7 +24,7 @@ sys.path.insert(0, HERE)
 import levels_table  # noqa: E402
 
 HAND_LAID = range(1, 6)
-LAST_LEVEL = 250  # the last level shipped: the table's rows past it are not tuned yet (Configure's maxLevel)
+LAST_LEVEL = 400  # the last level shipped: the table's rows past it are not tuned yet (Configure's maxLevel)
 BOUNDS = range(50, LAST_LEVEL + 1, 50)  # the assets the table writes, fifty levels each
 COLOURS = ["blue", "green", "orange", "purple", "red", "yellow"]
 

@@ -252,10 +252,11 @@ def introduced(n, name):
         return dict(board=board, colours="bgory", targets=[(COOKIE, 24, RED)], box="r",
                     note="magic boxes (their tutorial step and map tip): a run beside one opens it")
     if name == "plus5":
-        # The five-moves piece above a ready swap: the run beside it gives five more moves.
-        board = put(full(8, 8), [(4, 3)], "+")
-        board = put(board, [(5, 1), (5, 2), (5, 4)], "r")
-        board = put(board, [(5, 3)], "b")
+        # The five-moves piece above a ready swap (row 3, column 5 to the right): the run beside it gives five
+        # more moves.
+        board = put(corners(8, 8), [(2, 5)], "+")
+        board = put(board, [(3, 3), (3, 4), (3, 6)], "r")
+        board = put(board, [(3, 5)], "b")
         return dict(board=board, colours="bgory", targets=[(COOKIE, 24, BLUE), (COOKIE, 24, RED)],
                     note="the five-moves piece (its tutorial step and map tip): a run beside it gives five moves")
     raise KeyError(name)
@@ -263,7 +264,8 @@ def introduced(n, name):
 
 # Levels the bot found far off their place on the curve at any number of moves: their targets' amounts scaled
 # (up only where the board holds more to clear).
-ADJUST = {135: 0.7, 168: 0.6, 169: 0.5, 187: 0.7, 198: 0.7, 203: 1.5, 272: 0.5, 280: 0.7}
+ADJUST = {135: 0.7, 168: 0.6, 169: 0.5, 187: 0.7, 198: 0.7, 203: 1.5, 272: 0.5, 280: 0.7, 304: 1.6, 320: 0.7,
+          326: 1.6, 330: 0.5, 350: 0.6, 369: 0.4, 372: 1.8, 381: 1.6, 382: 1.5, 390: 1.5}
 SCALABLE = (SCORE, COOKIE, GRASS, LINE, BOMB, GINGER)
 
 

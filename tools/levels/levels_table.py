@@ -75,7 +75,7 @@ def level(n, board, colours, targets, moves, **extra):
 
 # ---- 6-10: the first elements (levels 1-5 are the tutorial's, hand-laid) ----------------------------------
 
-level(6, full(8, 8), "bgory", [(COOKIE, 18, GREEN), (COOKIE, 18, ORANGE)], 25,
+level(6, full(8, 8), "bgory", [(COOKIE, 28, GREEN), (COOKIE, 28, ORANGE)], 25,
       note="two colours to collect")
 level(7, put(full(8, 8), [(3, 1), (3, 3), (3, 4), (3, 6), (4, 1), (4, 3), (4, 4), (4, 6)], "M"), "bgour",
       [(MARSHMALLOW, 8)], 25, note="marshmallows (its tutorial step and map tip)")

@@ -53,7 +53,7 @@ def _late():
 LATE = _late()
 # Levels whose share was set again after tuning, where the fewest moves for the curve's share overshot it by
 # more than a step from a neighbour.
-REFIT = {102: 0.52}
+REFIT = {102: 0.52, 375: 0.32}
 
 
 def curve(level):

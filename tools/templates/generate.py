@@ -27,6 +27,7 @@ import meta_popups  # the action-point, reward and video popups, the music and t
 import map_scene  # the Map scene and the map's own popups
 import settings_popups  # the settings, language, redeem-code and level settings popups, the settings button
 import daily_popups  # the daily-task, sign-in and lucky-wheel popups
+import shop_popups  # the shop, starter pack, VIP, mail and bag popups and the map's buttons for them
 import widget_demo  # the widget demonstration scene, one part a module
 import account  # the client's own dialogs over the boot menu: the account and house-ad dialogs
 import client_dialogs  # the client's dialogs over the boot menu: backdrops and the QR-code dialog
@@ -35,8 +36,8 @@ import focus  # the focus navigation's components on the others' scenes and popu
 
 from blocks import obj, comp, template
 
-PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow, meta_popups, settings_popups, map_scene, daily_popups,
-           widget_demo, account, client_dialogs, online_cd, focus]
+PLUGINS = [assist, fx, tutorial, flow_scenes, endings, flow, meta_popups, settings_popups, map_scene, shop_popups,
+           daily_popups, widget_demo, account, client_dialogs, online_cd, focus]
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")

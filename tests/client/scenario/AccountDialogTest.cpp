@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "client/modules/LoginModule.h"
+#include "engine/core/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
 #include "tests/client/scenario/AccountScenarioFixture.h"
 
@@ -77,6 +79,54 @@ TEST_F(AccountDialogTest, TheDialogOpensOnItsPanelByTVModeAndTheAgreement) {
     }
 }
 
+TEST_F(AccountDialogTest, ThePasswordHelpAndTheAgreementNoticeDependOnTheBuildType) {
+    struct Case {
+        const char* typeName;
+        bool supportQRCode;
+        bool helpButton;
+        bool agreementTip;
+    };
+    const std::vector<Case> cases = {
+        {"test", true, true, true},
+        {"test", false, false, true},
+        {"tv_google", true, false, false},
+        {"base_tv", true, false, false},
+    };
+    Boot();
+    GameClient::ClientConfig& config = GameClient::Client::Ins()->Config();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeName);
+        config.TypeName = c.typeName;
+        config.SupportQRCode = c.supportQRCode;
+        PalloPassUI::Show("app-42", nullptr, false);
+        h.Step();
+        ASSERT_NE(Dialog(), nullptr);
+        EXPECT_EQ(Dialog()->goFindPasswordButton->activeSelf(), c.helpButton);
+        Press(Dialog()->goLogin.Get(), "ShowRegister");
+        EXPECT_EQ(Panel(), "goRegister");
+        EXPECT_EQ(Dialog()->goArgeementTip->activeSelf(), c.agreementTip);
+        GameClient::ModMenu::Ins()->Back(false);
+        h.Step();
+    }
+}
+
+TEST_F(AccountDialogTest, InTVModeThePasswordHelpShowsTheResetPageAsACode) {
+    Boot();
+    GameClient::ClientConfig& config = GameClient::Client::Ins()->Config();
+    config.TVMode = true;
+    config.SupportQRCode = true;
+    PalloPassLogin::SetUserAgree(true);
+    OpenLogin();
+    ASSERT_EQ(Panel(), "goLogin");
+    Press(Dialog()->goLogin.Get(), "DoFindPassword");
+    EXPECT_EQ(Panel(), "goFindPassword");
+    ASSERT_NE(Dialog()->imgQRCode->texture, nullptr);
+    EXPECT_GE(Dialog()->imgQRCode->texture->width, 580);
+    EXPECT_TRUE(engine::Device::openedUrls().empty());
+    Press(Dialog()->goFindPassword.Get(), "ShowLogin");
+    EXPECT_EQ(Panel(), "goLogin");
+}
+
 TEST_F(AccountDialogTest, AcceptingTheAgreementStoresItAndShowsTheLogin) {
     Boot();
     GameClient::Client::Ins()->Config().TVMode = true;
@@ -85,6 +135,18 @@ TEST_F(AccountDialogTest, AcceptingTheAgreementStoresItAndShowsTheLogin) {
     Press(Dialog()->goUserAgreement.Get(), "DoAgreeUserAgreement");
     EXPECT_EQ(Panel(), "goLogin");
     EXPECT_TRUE(PalloPassLogin::UserAgree());
+}
+
+TEST_F(AccountDialogTest, DecliningTheAgreementEndsTheRun) {
+    Boot();
+    GameClient::Client::Ins()->Config().TVMode = true;
+    OpenLogin();
+    ASSERT_EQ(Panel(), "goUserAgreement");
+    engine::Application::ClearQuitRequest();
+    Press(Dialog()->goUserAgreement.Get(), "DoDisagreeUserAgreement");
+    EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_FALSE(PalloPassLogin::UserAgree());
+    engine::Application::ClearQuitRequest();
 }
 
 TEST_F(AccountDialogTest, ALoginOfABoundAccountClosesTheDialogAndAnswersOnce) {

@@ -72,6 +72,10 @@ TEST_F(AccountFlowShotsTest, InTVModeTheAgreementComesFirstAndTheUserCentreIsAQR
     h.Step(2);
     EXPECT_EQ(GameClient::QRCodeDialog::LastShown().rfind(server.Url() + "/uc/user/my.html?data=", 0), 0u);
     EXPECT_TRUE(engine::Device::openedUrls().empty());
+    GameClient::QRCodeDialog* qr = Open<GameClient::QRCodeDialog>();
+    ASSERT_NE(qr, nullptr);
+    ASSERT_NE(qr->imgQRCode->texture, nullptr);
+    testsupport::ShootAndCheck("account_tv_user_centre");
 }
 
 }  // namespace

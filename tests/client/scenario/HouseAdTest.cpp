@@ -63,6 +63,11 @@ TEST_F(HouseAdTest, TheClaimFlowGrantsOnceClosesAndFetchesAnew) {
     EXPECT_FALSE(Active(dialog->goView));
     ASSERT_NE(dialog->img->texture, nullptr);
     EXPECT_EQ(dialog->img->texture->width, 8);
+    // The code of the ad's address, a square of whole 20-pixel modules.
+    ASSERT_NE(dialog->QRCode->texture, nullptr);
+    EXPECT_EQ(dialog->QRCode->texture->width, dialog->QRCode->texture->height);
+    EXPECT_GE(dialog->QRCode->texture->width, 580);
+    EXPECT_EQ(dialog->QRCode->texture->width % 20, 0);
 
     Press(dialog->gameObject(), "GetReward");
     ASSERT_TRUE(Settle());

@@ -113,14 +113,17 @@ struct Tutorial : ::testing::Test {
     bool FindMatchingSwap(int& i0, int& j0, int& di, int& dj) const {
         return boardtouch::FindMatchingSwap([this](int i, int j) { return ColourAt(i, j); }, i0, j0, di, dj);
     }
-    /// Plays one ordinary turn (any swap that makes a run) and lets it settle.
-    void PlayATurn() {
+    /// Plays one ordinary turn (any swap that makes a run) and lets it settle; `given` more moves may come
+    /// back from a run beside a five-moves piece.
+    void PlayATurn(int given = 0) {
         int i = 0, j = 0, di = 0, dj = 0;
         ASSERT_TRUE(FindMatchingSwap(i, j, di, dj)) << "no swap left on the board";
         int moves = board()->moveLeft;
         Drag(i, j, di, dj);
         ASSERT_TRUE(Settle());
-        ASSERT_EQ(board()->moveLeft, moves - 1) << "the turn was played";
+        if (board()->moveLeft != moves - 1 + given) {
+            ASSERT_EQ(board()->moveLeft, moves - 1) << "the turn was played";
+        }
     }
 };
 
@@ -247,6 +250,87 @@ INSTANTIATE_TEST_SUITE_P(Levels, TutorialCourse,
                          ::testing::Combine(::testing::Values(0, 1, 2, 3, 4), ::testing::Values(1u, 7u, 42u)),
                          [](const auto& info) {
                              return "Level" + std::to_string(Courses()[std::get<0>(info.param)].level) + "Seed" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+// Levels 301, 341 and 371 show their one step, entered at once, through the whole first turn; that turn's end
+// ends the tutorial. The swap laid on the boards of 341 and 371 (to the right) lines up three beside the magic
+// box or the five-moves piece, which acts on that turn.
+struct FirstTurn {
+    int level;
+    int i = -1, j = -1;  // the laid swap to the right, or -1: any swap that lines up three
+    std::function<void(Tutorial&, int movesBefore)> acted;
+};
+
+int CountKind(const Tutorial& t, ITEM_TYPE type) {
+    int n = 0;
+    for (ITEM_TYPE k : t.Kinds()) n += k == type;
+    return n;
+}
+
+const std::vector<FirstTurn>& FirstTurns() {
+    static const std::vector<FirstTurn> turns = {
+        {301, -1, -1,
+         [](Tutorial& t, int) {
+             EXPECT_NE(CountKind(t, ITEM_TYPE::Pollution), 2) << "the pollution spread, or a run cleared some";
+         }},
+        {341, 5, 3,
+         [](Tutorial& t, int) { EXPECT_EQ(CountKind(t, ITEM_TYPE::MagicBox_3), 0) << "the run beside it hit the box"; }},
+        {371, 3, 5,
+         [](Tutorial& t, int before) {
+             EXPECT_EQ(t.board()->moveLeft, before - 1 + 5) << "the run beside the piece gave five moves";
+         }},
+    };
+    return turns;
+}
+
+struct TutorialFirstTurn : Tutorial, ::testing::WithParamInterface<std::tuple<int, uint64_t>> {
+    TutorialFirstTurn() : Tutorial(std::get<1>(GetParam())) {}
+};
+
+TEST_P(TutorialFirstTurn, TheStepStaysThroughTheFirstTurnWhoseEndEndsIt) {
+    const FirstTurn& course = FirstTurns()[std::get<0>(GetParam())];
+    const std::string step = "Level " + std::to_string(course.level) + " Step 1";
+    Play(course.level);
+    ASSERT_EQ(Shown(), step);
+    EXPECT_TRUE(GameData::Ins()->GetHelpShow()) << "entered as shown";
+    int i = course.i, j = course.j, di = 0, dj = 1;
+    if (i < 0) {
+        ASSERT_TRUE(FindMatchingSwap(i, j, di, dj));
+    }
+    int moves = board()->moveLeft;
+    Drag(i, j, di, dj);
+    h.RunFor(0.1);
+    EXPECT_EQ(Shown(), step) << "the swap does not hide the step";
+    EXPECT_TRUE(help()->help);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Shown(), "") << "the first turn's end ends the tutorial";
+    EXPECT_FALSE(help()->help);
+    course.acted(*this, moves);
+
+    // Another try at the level shows no tutorial.
+    Play(course.level);
+    EXPECT_EQ(Shown(), "");
+    PlayATurn(5);
+}
+
+TEST_P(TutorialFirstTurn, TheSkipButtonEndsItBeforeAnyTurn) {
+    const FirstTurn& course = FirstTurns()[std::get<0>(GetParam())];
+    const std::string step = "Level " + std::to_string(course.level) + " Step 1";
+    Play(course.level);
+    ASSERT_EQ(Shown(), step);
+    Tap("Canvas/Help/" + step + "/Panel/Skip");
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(help()->help);
+    EXPECT_FALSE(Configure::instance()->touchIsSwallowed);
+    PlayATurn(5);
+    EXPECT_EQ(Shown(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TutorialFirstTurn,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(1u, 7u, 42u)),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(FirstTurns()[std::get<0>(info.param)].level) + "Seed" +
                                     std::to_string(std::get<1>(info.param));
                          });
 

@@ -294,8 +294,36 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"Canvas/LeftBar/SettingButton", "SettingPopup"},
         ButtonCase{"Canvas/LeftBar/DailyTaskButton", "DailyTaskPopup"},
         ButtonCase{"Canvas/LeftBar/LuckySpinButton", "LuckySpinPopup"},
-        ButtonCase{"Canvas/LeftBar/MailButton", ""}, ButtonCase{"Canvas/LeftBar/PackageButton", ""},
-        ButtonCase{"Canvas/RightBar/VipButton", ""}));
+        ButtonCase{"Canvas/LeftBar/MailButton", "MailPopup"},
+        ButtonCase{"Canvas/LeftBar/PackageButton", "PackagePopup"},
+        ButtonCase{"Canvas/RightBar/giftBtn", "StarterpackPopup"}));
+
+// With purchases on, the shop's, the pack's and the VIP club's buttons show and open theirs once too.
+struct MapShopButtons : MapButtons {
+    MapShopButtons() {
+        GameClient::DesktopHost::Settings s = host->settings();
+        s.config = Tessel::Data::Json::JObject{{"SupportIAP", true}};
+        host->SetSettings(s);
+    }
+};
+TEST_P(MapShopButtons, EachButtonOpensItsPopupOnce) {
+    const ButtonCase c = GetParam();
+    Boot();
+    OpenMap();
+    Press(c.button);
+    const std::string popup = std::string("Canvas/") + c.popup;
+    ASSERT_TRUE(Shown(popup)) << h.log().Dump();
+    Press(c.button);
+    int count = 0;
+    for (int i = 0; i < Find("Canvas")->transform()->childCount(); ++i)
+        count += Find("Canvas")->transform()->GetChild(i)->gameObject()->name == c.popup;
+    EXPECT_EQ(count, 1) << "a second click opens nothing";
+    EXPECT_EQ(h.log().ErrorCount(), 0) << h.log().Dump();
+}
+INSTANTIATE_TEST_SUITE_P(Shop, MapShopButtons,
+                         ::testing::Values(ButtonCase{"Canvas/RightBar/shopBtn", "ShopPopup"},
+                                           ButtonCase{"Canvas/RightBar/giftBtn", "StarterpackPopupIap"},
+                                           ButtonCase{"Canvas/RightBar/VipButton", "VIPPopup"}));
 
 }  // namespace
 }  // namespace maptest

@@ -35,7 +35,7 @@ TEST_F(MapPictures, TheLongMapIsDrawnAtLaterLevels) {
     Boot();
     const int maxLevel = Configure::instance()->maxLevel;
     float previous = 1;
-    for (int level : {150}) {
+    for (int level : {150, 380}) {
         SCOPED_TRACE(level);
         ASSERT_LE(level, maxLevel);
         SetOpened(level);

@@ -122,8 +122,9 @@ TEST(LevelShots, TenLevelsBoardsAreDrawnAndDifferent) {
 }
 
 TEST(LevelShots, TenLaterLevelsBoardsAreDrawnAndDifferent) {
-    // Treasures, fences, grass and pests brought in, and the mixes of the levels past 100.
-    ShootLevels({101, 112, 141, 150, 161, 175, 191, 205, 230, 250});
+    // Treasures, fences, grass, pests, pollution, magic boxes and the five-moves piece brought in, and the
+    // mixes of the levels past 100.
+    ShootLevels({101, 141, 161, 191, 250, 301, 341, 371, 385, 400});
 }
 
 }  // namespace
