@@ -16,7 +16,9 @@ namespace {
 
 using Tessel::Data::Json::JObject;
 
-const std::string kToMap = "wait 0.5\nclick Canvas/StartButton\nwait 1\n";
+// The map offers the day's sign-in first; it is shut before anything else is pressed.
+const std::string kToMap =
+    "wait 0.5\nclick Canvas/StartButton\nwait 1\nclick Canvas/DailyRewardPopup/Close\nwait 0.6\n";
 
 class SettingsScript : public BinaryRunTest {
 protected:
@@ -63,14 +65,14 @@ TEST_F(SettingsScript, TheMapReachesTheSettingsAndANewLanguageIsStoredAndQuits) 
             "click Canvas/LanguagePopup/chinese\nclick Canvas/LanguagePopup/Ok\nwait 0.6\n"
             "click Canvas/CommonPopup/Ok\nwait 1\n";
         std::vector<JObject> states = Run(m, script, "data-" + m.name);
-        ASSERT_EQ(states.size(), 14u) << "the line after the quit did not run";
-        EXPECT_TRUE(Shows(states[4], "Canvas/SettingPopup"));
-        EXPECT_TRUE(states[5]["saved"]["musicOn"].OptBool(false)) << "before the press";
-        EXPECT_FALSE(states[6]["saved"]["musicOn"].OptBool(true)) << "stored off";
-        EXPECT_TRUE(Shows(states[8], "Canvas/LanguagePopup"));
-        EXPECT_TRUE(Shows(states[12], "Canvas/CommonPopup")) << "asked to restart";
-        EXPECT_EQ(states[12]["saved"]["lang"].OptString(), "");
-        EXPECT_EQ(states[13]["saved"]["lang"].OptString(), "zht");
+        ASSERT_EQ(states.size(), 16u) << "the line after the quit did not run";
+        EXPECT_TRUE(Shows(states[6], "Canvas/SettingPopup"));
+        EXPECT_TRUE(states[7]["saved"]["musicOn"].OptBool(false)) << "before the press";
+        EXPECT_FALSE(states[8]["saved"]["musicOn"].OptBool(true)) << "stored off";
+        EXPECT_TRUE(Shows(states[10], "Canvas/LanguagePopup"));
+        EXPECT_TRUE(Shows(states[14], "Canvas/CommonPopup")) << "asked to restart";
+        EXPECT_EQ(states[14]["saved"]["lang"].OptString(), "");
+        EXPECT_EQ(states[15]["saved"]["lang"].OptString(), "zht");
         EXPECT_TRUE(ShotKept("script_settings_" + m.name));
         EXPECT_TRUE(ShotKept("script_language_" + m.name));
     }
@@ -90,11 +92,11 @@ TEST_F(SettingsScript, WithAGameCentreTheFeedbackPageOpensAndTheRedeemEntrySends
                                    "type */CDKPopup/inputField \" AB12 张三\"\n" +
                                    Shot("script_cdk_" + m.name) + "click */CDKPopup/EnterCDKBtn\nwait 5\n";
         std::vector<JObject> states = Run(m, script, WithGameCentre("data-" + m.name, centre.Url()));
-        ASSERT_EQ(states.size(), 12u);
-        const std::string opened = states[5]["host"].ToString();
+        ASSERT_EQ(states.size(), 14u);
+        const std::string opened = states[7]["host"].ToString();
         EXPECT_NE(opened.find("openWebView"), std::string::npos) << opened;
         EXPECT_NE(opened.find(centre.Url() + "/feedback?"), std::string::npos) << opened;
-        EXPECT_TRUE(Shows(states[7], "Canvas/CDKPopup"));
+        EXPECT_TRUE(Shows(states[9], "Canvas/CDKPopup"));
         EXPECT_TRUE(ShotKept("script_cdk_" + m.name));
         // The reply comes on the network's own time; what was sent is the game centre's record.
         const auto redeemed = centre.Requests("client/useredeemcode");
@@ -124,12 +126,12 @@ TEST_F(SettingsScript, ALevelsSettingsPopupOpensFromTheLevelAndReplayReturnsToIt
                                    "click Canvas/UITop/SettingsButton\nwait 0.6\n"
                                    "click Canvas/LevelSettingsPopup/Replay\nwait 2.5\n";
         std::vector<JObject> states = Run(m, script, "data-" + m.name);
-        ASSERT_EQ(states.size(), 16u);
-        EXPECT_EQ(states[6]["scene"].OptString(), "Play");
-        EXPECT_TRUE(Shows(states[8], "Canvas/LevelSettingsPopup"));
-        EXPECT_FALSE(Shows(states[11], "Canvas/LevelSettingsPopup")) << "closed";
-        EXPECT_EQ(states[15]["scene"].OptString(), "Map");
-        EXPECT_TRUE(Shows(states[15], "Canvas/LevelPopup")) << states[15]["popups"].ToString();
+        ASSERT_EQ(states.size(), 18u);
+        EXPECT_EQ(states[8]["scene"].OptString(), "Play");
+        EXPECT_TRUE(Shows(states[10], "Canvas/LevelSettingsPopup"));
+        EXPECT_FALSE(Shows(states[13], "Canvas/LevelSettingsPopup")) << "closed";
+        EXPECT_EQ(states[17]["scene"].OptString(), "Map");
+        EXPECT_TRUE(Shows(states[17], "Canvas/LevelPopup")) << states[17]["popups"].ToString();
         EXPECT_TRUE(ShotKept("script_level_settings_" + m.name));
     }
 }

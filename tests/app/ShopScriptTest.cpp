@@ -67,18 +67,20 @@ TEST_F(ShopScript, EachScreenOpensFromTheMapAndClosesHeadlessAndInAWindow) {
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.name);
         Host(m.name, m.supportIAP);
-        std::string script = "wait 0.5\nclick Canvas/StartButton\nwait 1\n";
+        // The map offers the day's sign-in first; it is shut before the buttons are pressed.
+        std::string script =
+            "wait 0.5\nclick Canvas/StartButton\nwait 1\nclick Canvas/DailyRewardPopup/Close\nwait 0.6\n";
         for (const Screen& s : m.screens)
             script +=
                 std::string("click ") + s.button + "\nwait 0.6\nclick " + s.popup + "/Close\nwait 0.8\n";
         const std::vector<JObject> states = Run(script, m.name, m.prefix, m.args);
-        ASSERT_EQ(states.size(), 3 + 4 * m.screens.size()) << m.name;
+        ASSERT_EQ(states.size(), 5 + 4 * m.screens.size()) << m.name;
         for (size_t k = 0; k < m.screens.size(); ++k) {
             SCOPED_TRACE(m.screens[k].button);
-            const std::vector<std::string> open = Popups(states[3 + 4 * k + 1]);
-            ASSERT_GE(open.size(), 1u) << states[3 + 4 * k + 1].ToString();
+            const std::vector<std::string> open = Popups(states[5 + 4 * k + 1]);
+            ASSERT_GE(open.size(), 1u) << states[5 + 4 * k + 1].ToString();
             EXPECT_EQ(open[0], m.screens[k].popup);
-            for (const std::string& left : Popups(states[3 + 4 * k + 3]))
+            for (const std::string& left : Popups(states[5 + 4 * k + 3]))
                 EXPECT_NE(left, m.screens[k].popup) << "its close button shut it";
         }
     }
@@ -87,14 +89,14 @@ TEST_F(ShopScript, EachScreenOpensFromTheMapAndClosesHeadlessAndInAWindow) {
 TEST_F(ShopScript, TheSavedProgressShowsTheRestorePressedAndThePackBought) {
     Host("data", true);
     const std::vector<JObject> states = Run(
-        "wait 0.5\nclick Canvas/StartButton\nwait 1\n"
+        "wait 0.5\nclick Canvas/StartButton\nwait 1\nclick Canvas/DailyRewardPopup/Close\nwait 0.6\n"
         "click Canvas/RightBar/shopBtn\nwait 0.6\nclick Canvas/ShopPopup/Cells/go\nwait 0.2\n"
         "click Canvas/ShopPopup/More/ResumeButton\nwait 0.5\nclick Canvas/ShopPopup/Close\nwait 0.8\n"
         "click Canvas/WatchAdPopup/Close\nwait 0.8\n"
         "click Canvas/RightBar/giftBtn\nwait 0.6\nclick Canvas/StarterpackPopupIap/StartPackBtn\nwait 1.5\n",
         "data", "", "--headless");
-    ASSERT_EQ(states.size(), 17u);
-    const JObject before = states[2]["saved"].GetObject();
+    ASSERT_EQ(states.size(), 19u);
+    const JObject before = states[4]["saved"].GetObject();
     EXPECT_FALSE(before["hasResumed"].OptBool(true)) << before.ToString();
     EXPECT_EQ(before["starterPack"].ToString(), "[0,false]") << before.ToString();
     const JObject after = states.back()["saved"].GetObject();
