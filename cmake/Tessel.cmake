@@ -34,7 +34,13 @@ set(TESSEL_FUZZ_MAX_LEN 4096)
 # deterministic mutator, so the "fuzz-smoke" label runs in every build. A corpus also gets a check that its
 # seeds fit the input limit (<target>_seeds).
 function(tessel_fuzz target)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  # RUNS: the libFuzzer runs of the smoke test (default 20000); a target whose runs boot and step a game takes
+  # fewer, so the smoke test stays well inside its time limit. The plain driver runs a fifth of them.
+  cmake_parse_arguments(ARG "" "CORPUS;RUNS" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_RUNS)
+    set(ARG_RUNS 20000)
+  endif()
+  math(EXPR driver_runs "${ARG_RUNS} / 5")
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} Threads::Threads)
   set_property(GLOBAL APPEND PROPERTY TESSEL_FUZZ_TARGETS ${target})
@@ -45,10 +51,10 @@ function(tessel_fuzz target)
     # committed seeds stay as they are.
     set(work_corpus ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus)
     file(MAKE_DIRECTORY ${work_corpus})
-    set(run_args -runs=20000 -max_len=${TESSEL_FUZZ_MAX_LEN} ${work_corpus})
+    set(run_args -runs=${ARG_RUNS} -max_len=${TESSEL_FUZZ_MAX_LEN} ${work_corpus})
   else()
     target_link_libraries(${target} PRIVATE tessel_fuzz_driver)
-    set(run_args --runs 4000)
+    set(run_args --runs ${driver_runs})
   endif()
   if(ARG_CORPUS)
     list(APPEND run_args ${ARG_CORPUS})
