@@ -184,15 +184,15 @@ def specs(last=None):
     last = LAST_LEVEL if last is None else last
     tuning = load_tuning()
     out = {}
-    for spec in levels_table.LEVELS:
-        if spec["level"] > last:
+    for entry in levels_table.LEVELS:
+        if entry["level"] > last:
             continue
-        spec = dict(spec)
-        tuned = tuning.get(str(spec["level"]), {})
-        spec["moves"] = tuned.get("moves", spec["moves"])
-        spec["stars"] = tuned.get("stars", spec.get("stars") or levels_table.default_stars(spec))
-        assert spec["level"] not in out and spec["level"] not in HAND_LAID, spec["level"]
-        out[spec["level"]] = spec
+        entry = dict(entry)
+        tuned = tuning.get(str(entry["level"]), {})
+        entry["moves"] = tuned.get("moves", entry["moves"])
+        entry["stars"] = tuned.get("stars", entry.get("stars") or levels_table.default_stars(entry))
+        assert entry["level"] not in out and entry["level"] not in HAND_LAID, entry["level"]
+        out[entry["level"]] = entry
     return out
 
 
@@ -206,11 +206,11 @@ PIECE_ELEMENTS.update({str(k): "chocolate" for k in range(1, 7)})
 LAYER_ELEMENTS = {"waffle": "waffle", "freeze": "ice", "cage": "cage", "fence": "fence", "grass": "grass"}
 
 
-def elements(spec):
+def elements(entry):
     """The taught elements a table row holds."""
-    out = {name for kind, name in LAYER_ELEMENTS.items() if spec.get(kind) and count_marks(spec[kind])}
-    out |= {name for ch, name in PIECE_ELEMENTS.items() if any(ch in row for row in spec["board"])}
-    if spec.get("pests"):
+    out = {name for kind, name in LAYER_ELEMENTS.items() if entry.get(kind) and count_marks(entry[kind])}
+    out |= {name for ch, name in PIECE_ELEMENTS.items() if any(ch in row for row in entry["board"])}
+    if entry.get("pests"):
         out.add("pest")
     return out
 
@@ -222,7 +222,7 @@ def count_marks(grid):
 def early_elements(table):
     """'level N: ELEMENT before its tip on level T' for every row that holds an element too soon."""
     return ["level %d: %s before its tip on level %d" % (n, e, TAUGHT[e])
-            for n, spec in sorted(table.items()) for e in sorted(elements(spec)) if n < TAUGHT[e]]
+            for n, entry in sorted(table.items()) for e in sorted(elements(entry)) if n < TAUGHT[e]]
 
 
 def asset_text(entries):

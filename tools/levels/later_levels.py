@@ -269,18 +269,18 @@ ADJUST = {135: 0.7, 168: 0.6, 169: 0.5, 187: 0.7, 198: 0.7, 203: 1.5, 272: 0.5, 
 SCALABLE = (SCORE, COOKIE, GRASS, LINE, BOMB, GINGER)
 
 
-def adjusted(spec, factor):
+def adjusted(entry, factor):
     targets = []
-    for t in spec["targets"]:
+    for t in entry["targets"]:
         kind, amount = t[0], t[1]
         if kind in SCALABLE or factor < 1:
             amount = max(1, int(round(amount * factor)))
         targets.append((kind, amount) + tuple(t[2:]))
     if factor > 1 and not any(t[0] in SCALABLE for t in targets):
         # Nothing to scale up: another colour's cookies on top.
-        colour = spec["colours"][spec["level"] % len(spec["colours"])]
+        colour = entry["colours"][entry["level"] % len(entry["colours"])]
         targets.append((COOKIE, int(12 * factor), COLOUR_TARGETS[colour]))
-    return dict(spec, targets=targets[:4])
+    return dict(entry, targets=targets[:4])
 
 
 def rows(first=101, last=400):
@@ -288,7 +288,7 @@ def rows(first=101, last=400):
     out = []
     for n in range(first, last + 1):
         if n in INTRODUCED:
-            spec = introduced(n, INTRODUCED[n])
+            entry = introduced(n, INTRODUCED[n])
         elif n - 1 in INTRODUCED:
             # The breather after a new element: it alone, on a plain board, with fewer colours.
             lean = INTRODUCED[n - 1]
@@ -296,13 +296,13 @@ def rows(first=101, last=400):
             add_element(row, lean, random.Random(n), heavy=False)
             if not row.targets:
                 row.target(SCORE, 3000)
-            spec = dict(board=row.board, colours=row.colours, targets=row.targets, note="a breather", **row.extra)
+            entry = dict(board=row.board, colours=row.colours, targets=row.targets, note="a breather", **row.extra)
         else:
             row = drawn(n)
-            spec = dict(board=row.board, colours=row.colours, targets=row.targets, **row.extra)
-        spec["level"] = n
-        spec.setdefault("moves", 30)
+            entry = dict(board=row.board, colours=row.colours, targets=row.targets, **row.extra)
+        entry["level"] = n
+        entry.setdefault("moves", 30)
         if n in ADJUST:
-            spec = adjusted(spec, ADJUST[n])
-        out.append(spec)
+            entry = adjusted(entry, ADJUST[n])
+        out.append(entry)
     return out
