@@ -3,7 +3,6 @@
 // pay results fetched at Ready and on "IAP.Result", credited once through the reward popup.
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "client/bridge/NativeModule.h"
 #include "client/modules/IAPModule.h"
 #include "engine/assets/Resources.h"
+#include "engine/net/MainThreadGate.h"
 #include "game-data/RegisterGameDataTypes.h"
 #include "game-data/services/GameServices.h"
 #include "tests/client/game-centre/GameCentreFixture.h"
@@ -95,10 +95,12 @@ protected:
         EXPECT_EQ(got.size(), 1u) << "the callback runs once";
         return got.empty() ? "none" : got.front();
     }
-    /// Runs frames on the stopped clock for a short real while: loopback replies land within it.
+    /// Runs frames on the stopped clock until no answer of the game centre is outstanding (each frame waits
+    /// for its answers, as headless frames do), then 30 more for what the answers start.
     void Settle() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-        WaitReal([&] { return std::chrono::steady_clock::now() > end; });
+        const std::shared_ptr<engine::MainThreadGate> gate = engine::MainThreadGate::Of(h.world());
+        int after = 0;
+        WaitReal([&] { return gate->PendingHolds() == 0 && ++after > 30; });
     }
     size_t HostOrders() const {
         return static_cast<size_t>(std::count(host->calls.begin(), host->calls.end(), "order"));
