@@ -84,13 +84,13 @@ def _flags(colours):
     return ",".join("1" if letter in colours else "0" for letter in "bgoury")
 
 
-def build(spec):
+def build(entry):
     """The level file of one table row."""
-    rows = spec["board"]
+    rows = entry["board"]
     height, width = len(rows), len(rows[0])
-    assert all(len(r) == width for r in rows), spec["level"]
+    assert all(len(r) == width for r in rows), entry["level"]
     # The Play scene's camera shows nine cells across and nine down; the game refuses larger boards.
-    assert width <= 9 and height <= 9, "level %d: a board of at most 9 x 9 cells" % spec["level"]
+    assert width <= 9 and height <= 9, "level %d: a board of at most 9 x 9 cells" % entry["level"]
     tiles, items = [], []
     for i, row in enumerate(rows):
         for j, ch in enumerate(row):
@@ -105,10 +105,10 @@ def build(spec):
                 items.append(value(ITEM_CHARS[ch]))
 
     def layer(name, kind):
-        grid = spec.get(kind)
+        grid = entry.get(kind)
         data = [0] * (width * height)
         if grid:
-            assert len(grid) == height and all(len(r) == width for r in grid), (spec["level"], kind)
+            assert len(grid) == height and all(len(r) == width for r in grid), (entry["level"], kind)
             for i, row in enumerate(grid):
                 for j, ch in enumerate(row):
                     if ch not in ". ":
@@ -124,41 +124,41 @@ def build(spec):
     layers.append(item_layer)
     layers.append(layer("cage_layer", "cage"))
     layers.append(layer("fence_layer", "fence"))
-    if spec.get("grass"):
+    if entry.get("grass"):
         layers.append(layer("grass_layer", "grass"))
-    if spec.get("freeze"):
+    if entry.get("freeze"):
         layers.append(layer("freeze_layer", "freeze"))
 
-    colours = spec["colours"]
-    targets = list(spec["targets"]) + [(0, 0)] * (4 - len(spec["targets"]))
-    stars = spec["stars"]
+    colours = entry["colours"]
+    targets = list(entry["targets"]) + [(0, 0)] * (4 - len(entry["targets"]))
+    stars = entry["stars"]
     props = {
         "cookies": _flags(colours),
         "cookies_weight": "10,10,10,10,10,10",
-        "moves": str(spec["moves"]),
+        "moves": str(entry["moves"]),
     }
     for n, t in enumerate(targets, 1):
         props["target_%d" % n] = ",".join(str(x) for x in t)
     for n, s in enumerate(stars, 1):
         props["score_%d_star" % n] = str(s)
-    if "box" in spec:
-        props["box_cookies"] = _flags(spec["box"])
-    if "ginger" in spec:
-        g = spec["ginger"]
+    if "box" in entry:
+        props["box_cookies"] = _flags(entry["box"])
+    if "ginger" in entry:
+        g = entry["ginger"]
         props["gingerbread"] = _flags(g.get("colours", colours))
         props["gingerbread_weight"] = "10,10,10,10,10,10"
         props["gingerbread_max_on_board"] = str(g["max"])
         props["gingerbread_generate_marker"] = ",".join(str(c) for c in g["columns"])
-    if "pests" in spec:
-        props["max_pest"] = str(spec["pests"])
-    if "collect" in spec:
-        c = spec["collect"]
+    if "pests" in entry:
+        props["max_pest"] = str(entry["pests"])
+    if "collect" in entry:
+        c = entry["collect"]
         props["collectible_collect_marker"] = ",".join(str(x) for x in c.get("columns", range(width)))
         if "generate" in c:
             props["collectible_generate_marker"] = ",".join(str(x) for x in c["generate"])
         props["collectible_max_on_board"] = str(c.get("max", 1))
-    if "more_marshmallow" in spec:
-        props["marshmallow_more_than_target"] = str(spec["more_marshmallow"])
+    if "more_marshmallow" in entry:
+        props["marshmallow_more_than_target"] = str(entry["more_marshmallow"])
     return {
         "height": height, "width": width, "orientation": "orthogonal", "renderorder": "right-down",
         "tilewidth": 64, "tileheight": 64, "type": "map", "infinite": False,

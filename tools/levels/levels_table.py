@@ -55,12 +55,12 @@ def count(grid, chars):
     return sum(row.count(c) for row in grid for c in chars)
 
 
-def default_stars(spec):
+def default_stars(entry):
     """Stars before the bot has measured the level."""
-    for t in spec["targets"]:
+    for t in entry["targets"]:
         if t[0] == SCORE:
             return [t[1], t[1] * 3 // 2, t[1] * 2]
-    cells = sum(len(r) - r.count(" ") for r in spec["board"])
+    cells = sum(len(r) - r.count(" ") for r in entry["board"])
     return [cells * 15, cells * 35, cells * 55]
 
 

@@ -71,9 +71,9 @@ def round_to(x, step=50):
     return max(step, int(x // step) * step)
 
 
-def stars_from(spec, report):
+def stars_from(entry, report):
     scores = sorted(s for s, o in zip(report["scores"], report["outcomes"]) if o == "W") or sorted(report["scores"])
-    score_target = max([t[1] for t in spec["targets"] if t[0] == 1] or [0])
+    score_target = max([t[1] for t in entry["targets"] if t[0] == 1] or [0])
     pick = lambda q: scores[min(len(scores) - 1, int(q * len(scores)))]  # noqa: E731
     one = score_target or round_to(scores[0] * 0.8)
     two = max(one + 50, round_to(pick(0.5)))
@@ -82,14 +82,14 @@ def stars_from(spec, report):
     return [one, two, three]
 
 
-def tune(checker, spec):
-    target = curve(spec["level"])
+def tune(checker, entry):
+    target = curve(entry["level"])
     cache = {}
 
     def rate(moves):
         if moves not in cache:
-            s = dict(spec, moves=moves, stars=[1, 2, 3])
-            cache[moves] = botrun.play(checker, spec["level"], design.build(s))
+            s = dict(entry, moves=moves, stars=[1, 2, 3])
+            cache[moves] = botrun.play(checker, entry["level"], design.build(s))
         r = cache[moves]
         return r["winRate"] if r else 0
 
@@ -105,15 +105,15 @@ def tune(checker, spec):
                 lo = mid + 1
         best = lo
     report = cache[best]
-    return spec["level"], {"moves": best, "stars": stars_from(spec, report), "winRate": report["winRate"],
+    return entry["level"], {"moves": best, "stars": stars_from(entry, report), "winRate": report["winRate"],
                            "target": target}
 
 
-def restar(checker, spec):
+def restar(checker, entry):
     """The star scores again from the runs at the level's tuned moves."""
-    report = botrun.play(checker, spec["level"], design.build(dict(spec, stars=[1, 2, 3])))
-    tuned = dict(design.load_tuning().get(str(spec["level"]), {}), stars=stars_from(spec, report))
-    return spec["level"], tuned
+    report = botrun.play(checker, entry["level"], design.build(dict(entry, stars=[1, 2, 3])))
+    tuned = dict(design.load_tuning().get(str(entry["level"]), {}), stars=stars_from(entry, report))
+    return entry["level"], tuned
 
 
 def parse_range(text):
