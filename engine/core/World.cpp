@@ -481,12 +481,17 @@ void World::Track(Behaviour* b) {
     if (!b->enabled_ || !b->gameObject()->activeInHierarchy()) return;
     auto put = [&](StepList which) {
         if (b->listed_[which]) return;
-        auto& items = lists_[which].items;
-        auto at = std::lower_bound(items.begin(), items.end(), b->order_,
+        BehaviourList& list = lists_[which];
+        auto at = std::lower_bound(list.items.begin(), list.items.end(), b->order_,
                                    [](const Listed& e, uint64_t order) { return e.order < order; });
-        items.insert(at, Listed{b->order_, b->GetInstanceID()});
+        if (at != list.items.end() && at->order == b->order_) {
+            at->id = b->GetInstanceID();  // its own gap, filled where it is
+            --list.gaps;
+        } else {
+            list.items.insert(at, Listed{b->order_, b->GetInstanceID()});
+            ++list.revision;
+        }
         b->listed_[which] = true;
-        ++lists_[which].revision;
     };
     if (!b->started_) {
         if (b->awakened_) put(kStartList);
@@ -500,12 +505,23 @@ void World::Track(Behaviour* b) {
 
 void World::Unlist(StepList which, Behaviour* b) {
     if (!b->listed_[which]) return;
-    auto& items = lists_[which].items;
-    auto at = std::lower_bound(items.begin(), items.end(), b->order_,
+    BehaviourList& list = lists_[which];
+    auto at = std::lower_bound(list.items.begin(), list.items.end(), b->order_,
                                [](const Listed& e, uint64_t order) { return e.order < order; });
-    if (at != items.end() && at->order == b->order_) items.erase(at);
+    if (at != list.items.end() && at->order == b->order_ && at->id.index != 0) {
+        at->id = ObjectId{};
+        ++list.gaps;
+    }
     b->listed_[which] = false;
-    ++lists_[which].revision;
+}
+
+void World::Compact(BehaviourList& list) {
+    if (list.gaps == 0) return;
+    list.items.erase(std::remove_if(list.items.begin(), list.items.end(),
+                                    [](const Listed& e) { return e.id.index == 0; }),
+                     list.items.end());
+    list.gaps = 0;
+    ++list.revision;
 }
 
 template <class Wanted, class Call>
@@ -523,19 +539,20 @@ void World::RunList(StepList which, uint64_t before, Wanted wanted, Call call) {
             seen = list.revision;
         }
         if (i >= list.items.size() || list.items[i].order >= before) break;
-        Listed entry = list.items[i];
+        Listed& entry = list.items[i++];
+        if (entry.id.index == 0) continue;  // a gap
         last = entry.order;
         auto* b = static_cast<Behaviour*>(ObjectRegistry::Resolve(entry.id));
         if (!b || !wanted(b)) {
             // Off the list until a change makes it callable again (Track).
             if (b) b->listed_[which] = false;
-            list.items.erase(list.items.begin() + static_cast<std::ptrdiff_t>(i));
-            seen = ++list.revision;
+            entry.id = ObjectId{};
+            ++list.gaps;
             continue;
         }
-        ++i;
         call(b);
     }
+    Compact(list);
 }
 
 void World::RunOnGUI() {

@@ -175,10 +175,15 @@ private:
         uint64_t order;
         ObjectId id;
     };
+    /// An entry taken off a list stays as a gap (no id) until the pass over the list ends: a frame that
+    /// starts or drops thousands of behaviours then moves the list once, not once per behaviour.
     struct BehaviourList {
         std::vector<Listed> items;  // by order
-        uint64_t revision = 0;      // bumped on every insert and removal, so a pass can find its place again
+        uint64_t revision = 0;      // bumped whenever entries move, so a pass can find its place again
+        size_t gaps = 0;
     };
+    /// Takes the gaps out of the list.
+    static void Compact(BehaviourList& list);
     /// Puts `b` on each list whose step it may take now and is not on yet.
     void Track(Behaviour* b);
     void Unlist(StepList list, Behaviour* b);
