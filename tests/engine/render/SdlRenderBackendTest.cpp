@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BlitCase{"whole pixels", 8, 8, 32, 32, Color::white(), true, 0, 0, 1, 1, false, 64, 64, 2},
         BlitCase{"one texel a pixel", 10, 12, 8, 8, Color::white(), true, 0, 0, 1, 1, false, 64, 64, 0},
+        BlitCase{"tinted, one texel a pixel", 20, 30, 8, 8, Color{0.9f, 0.4f, 0.7f, 0.6f}, true, 0, 0, 1, 1,
+                 false, 64, 64, 0},
         BlitCase{"half pixels", 7.5f, 9.25f, 30.5f, 20.75f, Color::white(), true, 0, 0, 1, 1, false, 64, 64,
                  2},
         BlitCase{"tinted and faded", 4, 4, 40, 24, Color{0.9f, 0.4f, 0.7f, 0.6f}, true, 0, 0, 1, 1, false, 64,
