@@ -83,6 +83,13 @@ void Sample(Taps& taps, int pixels, int texStart, int texEnd) {
     }
 }
 
+// Two runs of texels mixed byte by byte, the second weighing `fy` (0..128).
+void MixRows(const uint8_t* __restrict top, const uint8_t* __restrict bottom, uint8_t* __restrict out,
+             size_t bytes, uint32_t fy) {
+    for (size_t i = 0; i < bytes; ++i)
+        out[i] = static_cast<uint8_t>((top[i] * (128 - fy) + bottom[i] * fy) >> 7);
+}
+
 struct CachedTexture {
     std::weak_ptr<Texture2D> owner;
     SDL_Texture* texture = nullptr;  // null: the pixels were unusable (logged once per version)
@@ -282,10 +289,8 @@ struct SdlRenderBackend::Impl {
             const uint8_t* in = top + static_cast<size_t>(columns.first[skipX]) * 4;
             if (straightColumns && fy != 0) {
                 // Only the rows mix: two runs of texels, byte by byte.
-                const uint8_t* under = bottom + static_cast<size_t>(columns.first[skipX]) * 4;
-                const size_t bytes = static_cast<size_t>(area.w) * 4;
-                for (size_t i = 0; i < bytes; ++i)
-                    line[i] = static_cast<uint8_t>((in[i] * (128 - fy) + under[i] * fy) >> 7);
+                MixRows(in, bottom + static_cast<size_t>(columns.first[skipX]) * 4, line.data(), rowBytes,
+                        fy);
                 in = line.data();
             } else if (!straightColumns) {
                 // The row's filtered texels in pixel order, rows mixed first, then columns, each in 7 bits.
@@ -635,8 +640,20 @@ struct SdlRenderBackend::Impl {
             SDL_RenderClear(renderer);
         }
         SDL_Color clear = ToSdl(q.clearColor);
-        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRect(renderer, &view);
+        if (surface && quadBlits) {
+            // SDL fills past the caches; filled through them, much of the frame is still there to blend on.
+            SDL_RenderFlush(renderer);
+            const Uint32 pixel = SDL_MapRGBA(surface->format, clear.r, clear.g, clear.b, clear.a);
+            auto* base = static_cast<uint8_t*>(surface->pixels);
+            for (int y = view.y; y < view.y + view.h; ++y) {
+                auto* row =
+                    reinterpret_cast<Uint32*>(base + static_cast<size_t>(y) * surface->pitch) + view.x;
+                std::fill_n(row, view.w, pixel);
+            }
+        } else {
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(renderer, &view);
+        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
         for (const RenderCommand& cmd : q.commands) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/PixelBlend.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine::pixelblend;
 
@@ -63,12 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Tints, PixelBlendRows,
                                            TintCase{"coloured", {200, 100, 50, 255}},
                                            TintCase{"coloured and faded", {1, 254, 128, 77}},
                                            TintCase{"clear", {0, 0, 0, 0}}),
-                         [](const ::testing::TestParamInfo<TintCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         rendertest::CaseName());
 
 // A few pixels worked by hand, so the reference itself is held to the formulas.
 TEST(PixelBlendRows, SinglePixelsFollowTheFormulas) {

@@ -210,12 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         BlitCase{"off the edge", 60, 58, 8, 8, Color::white(), true, 0, 0, 1, 1, false, 64, 64, 0},
         BlitCase{"mirrored", 8, 8, 32, 32, Color::white(), true, 1, 0, 0, 1, false, 64, 64, 0}),
-    [](const ::testing::TestParamInfo<BlitCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    CaseName());
 
 TEST(SdlRenderBackend, GoneTexturesLeaveTheCache) {
     auto b = Offscreen(10, 10);
