@@ -1,7 +1,7 @@
 // Frame cost of a busy screen: 500 sprites moving on looping tweens under one camera and 50 UI elements
 // (40 images, 10 labels) on an overlay canvas. First the frame's logic alone (no back end: the passes are
-// not asked), then the same frame drawn into an offscreen 1080 x 1920 surface (ms per frame). Each run
-// reports the process's peak memory so far (getrusage maxrss, MiB).
+// not asked), then the same frame drawn into an offscreen 1080 x 1920 surface (ms per frame, beside its
+// goal). Each run reports the process's peak memory so far (getrusage maxrss, MiB).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -108,6 +108,7 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
     h.Step();
     for (auto _ : state) h.Step();
     state.counters["batches"] = static_cast<double>(target->stats().batches);
+    state.counters["goal_ms"] = 16;  // a frame at most this long, on the software renderer too
     state.counters["maxrss_MiB"] = PeakMiB();
     Renderer::SetBackend(nullptr);
 }

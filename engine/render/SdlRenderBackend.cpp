@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/FontService.h"
+#include "engine/render/PixelBlend.h"
 
 // Sections: helpers, the texture cache, text, drawing a frame, creation.
 
@@ -23,16 +24,12 @@ constexpr int kSweepEveryFrames = 120;
 constexpr uint64_t kTextUnusedFrames = 300;  // a text texture not drawn for this long is freed
 constexpr size_t kMaxTextTextures = 1024;
 constexpr int kMaxTextureSide = 16384;
+constexpr int kPrefetchRows = 4;  // how far below the row being blended the surface is fetched ahead
 
 // ---- helpers --------------------------------------------------------------------------------------------
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
-}
-
-// x / 255 for the products of two bytes (0..65025), exactly, without a division.
-inline uint32_t Div255(uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
 }
 
 SDL_Color ToSdl(Color c) {
@@ -86,38 +83,11 @@ void Sample(Taps& taps, int pixels, int texStart, int texEnd) {
     }
 }
 
-// SDL's blend of an unmodulated copy of `n` RGBA texels over ARGB pixels: a clear texel keeps the pixel,
-// an opaque one replaces it, the rest move the pixel by (texel - pixel) * alpha / 256.
-void BlendRowPlain(const uint8_t* __restrict in, uint32_t* __restrict out, int n) {
-    for (int x = 0; x < n; ++x) {
-        const uint8_t* p = in + static_cast<size_t>(x) * 4;
-        const int32_t a = p[3];
-        const uint32_t d = out[x];
-        const int32_t da = static_cast<int32_t>(d >> 24), dr = static_cast<int32_t>((d >> 16) & 0xFF),
-                      dg = static_cast<int32_t>((d >> 8) & 0xFF), db = static_cast<int32_t>(d & 0xFF);
-        const uint32_t mixed = (static_cast<uint32_t>(a + (((255 - a) * da) >> 8)) << 24) |
-                               (static_cast<uint32_t>(dr + (((p[0] - dr) * a) >> 8)) << 16) |
-                               (static_cast<uint32_t>(dg + (((p[1] - dg) * a) >> 8)) << 8) |
-                               static_cast<uint32_t>(db + (((p[2] - db) * a) >> 8));
-        const uint32_t opaque = 0xFF000000u | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
-        out[x] = a == 255 ? opaque : a == 0 ? d : mixed;
-    }
-}
-
-// SDL's blend of a colour- or alpha-modulated copy; without branches, as a clear texel leaves the pixel as
-// it was and an opaque one replaces it, exactly.
-void BlendRowTinted(const uint8_t* __restrict in, uint32_t* __restrict out, int n, SDL_Color k) {
-    const uint32_t mr = k.r, mg = k.g, mb = k.b, ma = k.a;
-    for (int x = 0; x < n; ++x) {
-        const uint8_t* p = in + static_cast<size_t>(x) * 4;
-        const uint32_t a = Div255(p[3] * ma), keep = 255 - a;
-        const uint32_t r = Div255(Div255(p[0] * mr) * a), g = Div255(Div255(p[1] * mg) * a),
-                       b = Div255(Div255(p[2] * mb) * a);
-        const uint32_t d = out[x];
-        const uint32_t da = d >> 24, dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
-        out[x] = ((a + Div255(keep * da)) << 24) | ((r + Div255(keep * dr)) << 16) |
-                 ((g + Div255(keep * dg)) << 8) | (b + Div255(keep * db));
-    }
+// Two runs of texels mixed byte by byte, the second weighing `fy` (0..128).
+void MixRows(const uint8_t* __restrict top, const uint8_t* __restrict bottom, uint8_t* __restrict out,
+             size_t bytes, uint32_t fy) {
+    for (size_t i = 0; i < bytes; ++i)
+        out[i] = static_cast<uint8_t>((top[i] * (128 - fy) + bottom[i] * fy) >> 7);
 }
 
 struct CachedTexture {
@@ -279,7 +249,8 @@ struct SdlRenderBackend::Impl {
             for (size_t i = 0; i + 3 <= batch.size(); i += 3)
                 SDL_RenderGeometry(renderer, batchTexture, batch.data() + i, 3, nullptr, 0);
         } else {
-            SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+            SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr,
+                               0);
         }
         if (!batchBlend) {
             if (batchTexture) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_BLEND);
@@ -308,6 +279,8 @@ struct SdlRenderBackend::Impl {
         std::vector<uint8_t>& line = blendRow;
         line.resize(static_cast<size_t>(area.w) * 4);
         const size_t stride = static_cast<size_t>(texW) * 4;
+        const size_t pitch = static_cast<size_t>(surface->pitch), rowBytes = static_cast<size_t>(area.w) * 4;
+        const pixelblend::Tint tint{k.r, k.g, k.b, k.a};
         for (int y = 0; y < area.h; ++y) {
             const size_t yi = skipY + static_cast<size_t>(y);
             const uint8_t* top = texels + static_cast<size_t>(rows.first[yi]) * stride;
@@ -316,10 +289,8 @@ struct SdlRenderBackend::Impl {
             const uint8_t* in = top + static_cast<size_t>(columns.first[skipX]) * 4;
             if (straightColumns && fy != 0) {
                 // Only the rows mix: two runs of texels, byte by byte.
-                const uint8_t* under = bottom + static_cast<size_t>(columns.first[skipX]) * 4;
-                const size_t bytes = static_cast<size_t>(area.w) * 4;
-                for (size_t i = 0; i < bytes; ++i)
-                    line[i] = static_cast<uint8_t>((in[i] * (128 - fy) + under[i] * fy) >> 7);
+                MixRows(in, bottom + static_cast<size_t>(columns.first[skipX]) * 4, line.data(), rowBytes,
+                        fy);
                 in = line.data();
             } else if (!straightColumns) {
                 // The row's filtered texels in pixel order, rows mixed first, then columns, each in 7 bits.
@@ -339,12 +310,18 @@ struct SdlRenderBackend::Impl {
                 }
                 in = line.data();
             }
-            auto* out =
-                reinterpret_cast<uint32_t*>(base + static_cast<size_t>(area.y + y) * surface->pitch) + area.x;
+            auto* out = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(area.y + y) * pitch) + area.x;
+            if (y + kPrefetchRows < area.h) {
+                // The rows a few below are fetched while this one blends: the frame is far larger than a
+                // core's cache and its rows lie far apart, so waiting on each would take most of the blend's
+                // time.
+                const auto* ahead = reinterpret_cast<const uint8_t*>(out) + kPrefetchRows * pitch;
+                for (size_t b = 0; b < rowBytes; b += 64) __builtin_prefetch(ahead + b, 1);
+            }
             if (plain)
-                BlendRowPlain(in, out, area.w);
+                pixelblend::BlendRowPlain(in, out, area.w);
             else
-                BlendRowTinted(in, out, area.w, k);
+                pixelblend::BlendRowTinted(in, out, area.w, tint);
         }
     }
 
@@ -663,8 +640,20 @@ struct SdlRenderBackend::Impl {
             SDL_RenderClear(renderer);
         }
         SDL_Color clear = ToSdl(q.clearColor);
-        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRect(renderer, &view);
+        if (surface && quadBlits) {
+            // SDL fills past the caches; filled through them, much of the frame is still there to blend on.
+            SDL_RenderFlush(renderer);
+            const Uint32 pixel = SDL_MapRGBA(surface->format, clear.r, clear.g, clear.b, clear.a);
+            auto* base = static_cast<uint8_t*>(surface->pixels);
+            for (int y = view.y; y < view.y + view.h; ++y) {
+                auto* row =
+                    reinterpret_cast<Uint32*>(base + static_cast<size_t>(y) * surface->pitch) + view.x;
+                std::fill_n(row, view.w, pixel);
+            }
+        } else {
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(renderer, &view);
+        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
         for (const RenderCommand& cmd : q.commands) {

@@ -34,7 +34,8 @@ public:
     void Draw(const RenderQueue& queue) override;
 
     /// On the software renderer, axis-aligned quads of one colour are blitted instead of filled as
-    /// triangles (the default; the picture is the same). Off draws every quad as triangles, to compare.
+    /// triangles, and offscreen the clear is our own fill (the default; the picture is the same). Off draws
+    /// every quad as triangles and clears through SDL, to compare.
     void SetQuadBlits(bool on);
 
     bool offscreen() const;

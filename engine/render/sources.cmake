@@ -13,6 +13,7 @@ list(APPEND TESSEL_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FontTextMeasurer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Letterbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Material.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PixelBlend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlEventPump.cpp
@@ -20,3 +21,10 @@ list(APPEND TESSEL_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Shader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowHost.cpp)
 list(APPEND TESSEL_ENGINE_LIBS tessel_sdl2)
+# The offscreen blend's eight-pixel rows: one source built for AVX2, called only where the CPU has it.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+  list(APPEND TESSEL_ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/PixelBlendAvx2.cpp)
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/PixelBlendAvx2.cpp PROPERTIES COMPILE_OPTIONS "-mavx2")
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/PixelBlend.cpp PROPERTIES COMPILE_DEFINITIONS
+                              TESSEL_PIXELBLEND_AVX2)
+endif()

@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers for drawing queues offscreen and reading the result.
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -27,6 +29,17 @@ inline void Box(engine::RenderQueue& q, float x, float y, float w, float h, engi
     const engine::Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     q.Quad(std::move(texture), corners, uvs, c, clip);
 }
+
+/// A parameterised test's name from its case's `name`: letters and digits kept, the rest underscores.
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    }
+};
 
 inline uint32_t Rgba(engine::Color c) {
     auto b = [](float v) { return static_cast<uint32_t>(std::lround(engine::Mathf::Clamp01(v) * 255)); };

@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BlitCase{"whole pixels", 8, 8, 32, 32, Color::white(), true, 0, 0, 1, 1, false, 64, 64, 2},
         BlitCase{"one texel a pixel", 10, 12, 8, 8, Color::white(), true, 0, 0, 1, 1, false, 64, 64, 0},
+        BlitCase{"tinted, one texel a pixel", 20, 30, 8, 8, Color{0.9f, 0.4f, 0.7f, 0.6f}, true, 0, 0, 1, 1,
+                 false, 64, 64, 0},
         BlitCase{"half pixels", 7.5f, 9.25f, 30.5f, 20.75f, Color::white(), true, 0, 0, 1, 1, false, 64, 64,
                  2},
         BlitCase{"tinted and faded", 4, 4, 40, 24, Color{0.9f, 0.4f, 0.7f, 0.6f}, true, 0, 0, 1, 1, false, 64,
@@ -208,12 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         BlitCase{"off the edge", 60, 58, 8, 8, Color::white(), true, 0, 0, 1, 1, false, 64, 64, 0},
         BlitCase{"mirrored", 8, 8, 32, 32, Color::white(), true, 1, 0, 0, 1, false, 64, 64, 0}),
-    [](const ::testing::TestParamInfo<BlitCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    CaseName());
 
 TEST(SdlRenderBackend, GoneTexturesLeaveTheCache) {
     auto b = Offscreen(10, 10);
