@@ -114,7 +114,9 @@ bool GameApp::Prepare() {
     }
 
     engine::Clocks::Settings clocks;
-    clocks.virtualTime = options_.headless;  // headless runs step a fixed virtual clock: replays are exact
+    // Headless runs and scripted runs step a fixed virtual clock, so replays are exact and a script's waits
+    // and drags mean the same game time in a window as headless, however long the machine takes for a frame.
+    clocks.virtualTime = options_.headless || !options_.script.empty();
     if (options_.headless) {
         // The local clock is TZ's zone at the virtual time; without TZ it is UTC, never the machine's zone.
         setenv("TZ", "UTC0", 0);

@@ -111,6 +111,8 @@ CoroutineHandle TaskScheduler::Start(Behaviour* owner, Coroutine task, std::stri
     t.id = nextId_++;
     t.scheduler = this;
     t.owner = owner;
+    t.ownerKey = owner;
+    ++unfinishedByOwner_[owner];
     t.name = std::move(name);
     t.root = task.Release();
     t.root.promise().task = &t;
@@ -159,7 +161,10 @@ void TaskScheduler::DestroyFrames(TaskState& t) {
 }
 
 void TaskScheduler::Finish(TaskState& t) {
+    if (t.finished) return;
     t.finished = true;
+    auto counted = unfinishedByOwner_.find(t.ownerKey);
+    if (counted != unfinishedByOwner_.end() && --counted->second == 0) unfinishedByOwner_.erase(counted);
     t.predicate = nullptr;
     DestroyFrames(t);
 }
@@ -178,6 +183,7 @@ void TaskScheduler::Stop(CoroutineHandle handle) {
 }
 
 void TaskScheduler::Stop(Behaviour* owner, const std::string& name) {
+    if (!MayOwnTasks(owner)) return;
     for (size_t i = 0; i < tasks_.size(); ++i) {
         TaskState& t = *tasks_[i];
         if (!t.finished && t.owner.Get() == owner && t.name == name) Stop({t.id});
@@ -185,6 +191,7 @@ void TaskScheduler::Stop(Behaviour* owner, const std::string& name) {
 }
 
 void TaskScheduler::StopAll(Behaviour* owner) {
+    if (!MayOwnTasks(owner)) return;
     for (size_t i = 0; i < tasks_.size(); ++i) {
         TaskState& t = *tasks_[i];
         if (!t.finished && t.owner.Get() == owner) Stop({t.id});
@@ -204,6 +211,7 @@ size_t TaskScheduler::Count() const {
 }
 
 size_t TaskScheduler::CountOf(const Behaviour* owner) const {
+    if (!MayOwnTasks(owner)) return 0;
     size_t n = 0;
     for (auto& t : tasks_)
         if (!t->finished && t->owner.Get() == owner) ++n;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -21,6 +22,7 @@ struct TaskState {
     uint64_t id = 0;
     TaskScheduler* scheduler = nullptr;
     Ref<Behaviour> owner;
+    const Behaviour* ownerKey = nullptr;  // the owner as started, for the count of its unfinished tasks
     std::string name;
     Coroutine::Handle root;
     std::coroutine_handle<> current;  // innermost running frame, resumed by the scheduler
@@ -82,7 +84,13 @@ private:
     void Compact();
     TaskState* Find(uint64_t id) const;
 
+    /// Whether tasks started on `owner` may still run: most behaviours that stop or count theirs have
+    /// none, and then the task list is not searched (a scene's teardown stops every behaviour's tasks).
+    bool MayOwnTasks(const Behaviour* owner) const { return unfinishedByOwner_.count(owner) != 0; }
+
     std::vector<std::unique_ptr<TaskState>> tasks_;
+    // Unfinished tasks per owner as started; an owner whose address is reused only costs a search.
+    std::unordered_map<const Behaviour*, uint32_t> unfinishedByOwner_;
     uint64_t nextId_ = 1;
     uint64_t nextWaitSeq_ = 1;
     int depth_ = 0;  // nesting of Resume calls; compaction waits for 0

@@ -75,6 +75,18 @@ inline bool Have(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+/// How a run of the binary is made: its name in a trace, the command prefix and the extra arguments.
+struct RunMode {
+    std::string name, prefix, args;
+};
+
+/// Headless, and in a window when a virtual display can be had.
+inline std::vector<RunMode> HeadlessAndWindow() {
+    std::vector<RunMode> modes = {{"headless", "", "--headless"}};
+    if (Have("xvfb-run")) modes.push_back({"window", kWindowPrefix, ""});
+    return modes;
+}
+
 #ifdef TESSEL_SOURCE_DIR_BUILT
 /// A file of tests/app/fixtures.
 inline fs::path Fixture(const std::string& name) {

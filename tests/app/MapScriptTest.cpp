@@ -114,13 +114,7 @@ TEST_F(MapScript, ADragScrollsAwayAndTheButtonBringsMyLevelBack) {
         "wait 0.5\nclick Canvas/StartButton\nwait 1\nclick Canvas/DailyRewardPopup/Close\nwait 0.6\n"
         "drag -1500 Canvas/Scroll View\nwait 1\n";
     const std::string back = "click Canvas/foundTarget\nwait 1.5\nclick Canvas/foundTarget\n";
-    struct Mode {
-        const char* name;
-        std::string prefix, args;
-    };
-    std::vector<Mode> modes = {{"headless", "", "--headless"}};
-    if (Have("xvfb-run")) modes.push_back({"window", kWindowPrefix, ""});
-    for (const Mode& m : modes) {
+    for (const RunMode& m : HeadlessAndWindow()) {
         SCOPED_TRACE(m.name);
         Outcome r = Exec(m.prefix, m.args + " --data-dir " + DataDir(m.name) + " " + ScriptArg(away + back));
         EXPECT_EQ(r.status, 2) << r.err;
@@ -148,9 +142,10 @@ TEST_F(MapScript, InAWindowEachMapButtonOpensItsPopup) {
         {"Canvas/Scroll View/Viewport/Content/Levels/LevelCheast", "Canvas/LevelCheastPopup"},
     };
     std::vector<size_t> firstStep;
-    // A video's coins come in the reward popup, collected before the next button.
+    // A video's coins come in the reward popup, collected before the next button: they fly for 1.2 s, then
+    // the popup closes.
     const std::string script =
-        PressEach(cases, "wait 6\nclick Canvas/GetItemPopup/getBtn\nwait 1.5\n", firstStep);
+        PressEach(cases, "wait 6\nclick Canvas/GetItemPopup/getBtn\nwait 2.5\n", firstStep);
     std::vector<JObject> states = Run(script, "--dev", kWindowPrefix);
     ASSERT_GT(states.size(), 2u);
     EXPECT_EQ(states[0]["scene"].OptString(), "Splash");

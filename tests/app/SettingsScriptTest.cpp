@@ -22,16 +22,7 @@ const std::string kToMap =
 
 class SettingsScript : public BinaryRunTest {
 protected:
-    struct Mode {
-        std::string name, prefix, args;
-    };
-    /// Headless, and in a window when a virtual display can be had.
-    static std::vector<Mode> Modes() {
-        std::vector<Mode> modes = {{"headless", "", "--headless"}};
-        if (Have("xvfb-run")) modes.push_back({"window", kWindowPrefix, ""});
-        return modes;
-    }
-    std::vector<JObject> Run(const Mode& mode, const std::string& script, const std::string& data) {
+    std::vector<JObject> Run(const RunMode& mode, const std::string& script, const std::string& data) {
         Outcome r = Exec(mode.prefix, mode.args + " --data-dir " + DataDir(data) + " --now 1780000000 " +
                                           ScriptArg(script) + " --dump-state");
         EXPECT_EQ(r.status, 0) << r.err << r.out;
@@ -55,7 +46,7 @@ protected:
 };
 
 TEST_F(SettingsScript, TheMapReachesTheSettingsAndANewLanguageIsStoredAndQuits) {
-    for (const Mode& m : Modes()) {
+    for (const RunMode& m : HeadlessAndWindow()) {
         SCOPED_TRACE(m.name);
         const std::string script =
             kToMap + "click Canvas/LeftBar/SettingButton\nwait 0.6\n" + Shot("script_settings_" + m.name) +
@@ -84,7 +75,7 @@ TEST_F(SettingsScript, WithAGameCentreTheFeedbackPageOpensAndTheRedeemEntrySends
     centre.SetFault("client/useredeemcode", testsupport::GameCentreFault::Reply,
                     R"([{"itemId": 8, "amount": 5}])");
     size_t sent = 0;
-    for (const Mode& m : Modes()) {
+    for (const RunMode& m : HeadlessAndWindow()) {
         SCOPED_TRACE(m.name);
         const std::string script = kToMap + "click Canvas/LeftBar/SettingButton\nwait 0.6\n" +
                                    "click Canvas/SettingPopup/FeedbackBtn\n"
@@ -115,7 +106,7 @@ TEST_F(SettingsScript, WithAGameCentreTheFeedbackPageOpensAndTheRedeemEntrySends
 }
 
 TEST_F(SettingsScript, ALevelsSettingsPopupOpensFromTheLevelAndReplayReturnsToItsPopup) {
-    for (const Mode& m : Modes()) {
+    for (const RunMode& m : HeadlessAndWindow()) {
         SCOPED_TRACE(m.name);
         const std::string script = kToMap +
                                    "click Canvas/Scroll View/Viewport/Content/Levels/Level 1\nwait 0.6\n"

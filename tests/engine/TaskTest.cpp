@@ -128,6 +128,35 @@ TEST_F(Tasks, StopByNameAndByHandleAndAll) {
     EXPECT_EQ(h.world().scheduler().CountOf(p), 0u);
 }
 
+// Each owner's stop and count reach only its own unfinished tasks, also once some ended by themselves.
+TEST_F(Tasks, EachOwnerStopsAndCountsOnlyItsOwnTasks) {
+    Probe* a = MakeProbe("a");
+    Probe* b = MakeProbe("b");
+    Probe* idle = MakeProbe("idle");
+    TaskScheduler& tasks = h.world().scheduler();
+    a->StartCoroutine(Steps(a));
+    a->StartCoroutine(Forever(a));
+    b->StartCoroutine(Forever(b), "keep");
+    EXPECT_EQ(tasks.CountOf(a), 2u);
+    EXPECT_EQ(tasks.CountOf(b), 1u);
+    EXPECT_EQ(tasks.CountOf(idle), 0u);
+    h.Step(3);
+    EXPECT_EQ(CountOf("a.step 3"), 1);
+    EXPECT_EQ(tasks.CountOf(a), 1u) << "a task that ended by itself no longer counts";
+    idle->StopAllCoroutines();
+    b->StopCoroutine("other");
+    a->StopAllCoroutines();
+    a->StopAllCoroutines();
+    EXPECT_EQ(tasks.CountOf(a), 0u);
+    EXPECT_EQ(tasks.CountOf(b), 1u);
+    const int ticks = CountOf("b.tick");
+    h.Step(2);
+    EXPECT_EQ(CountOf("b.tick"), ticks + 2) << "the other owner's task runs on";
+    a->StartCoroutine(Forever(a));
+    EXPECT_EQ(tasks.CountOf(a), 1u) << "a new task after a stop counts again";
+    EXPECT_EQ(tasks.Count(), 2u);
+}
+
 TEST_F(Tasks, StartByRegisteredMethodName) {
     Probe* p = MakeProbe("m");
     EXPECT_TRUE(p->StartCoroutine("Wait", Value(0.5f)));

@@ -7,29 +7,11 @@
 #include <string>
 
 #include "client/Client.h"
-#include "client/RegisterClientTypes.h"
 #include "client/bridge/AndroidDelegate.h"
-#include "client/bridge/DesktopHost.h"
-#include "engine/testing/Harness.h"
-#include "game-data/RegisterGameDataTypes.h"
-
-namespace {
-
-struct Booted {
-    Booted() {
-        RegisterGameDataTypes();
-        RegisterClientTypes();
-        GameClient::NativeModule::SetHost(std::make_shared<GameClient::DesktopHost>());
-        GameClient::Client::Create()->Init(nullptr);
-        h.Step();
-    }
-    engine::testing::Harness h;
-};
-
-}  // namespace
+#include "tests/client/fuzz/BootedClient.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Booted booted;
+    static clientfuzz::BootedClient booted;
     if (size == 0) return 0;
     const std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
     static const char* const kEvents[] = {"Config.Update", "IAP.Update", "IAP.Result", "User.Logout",

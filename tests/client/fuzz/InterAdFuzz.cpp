@@ -7,30 +7,12 @@
 #include <string>
 
 #include "client/Client.h"
-#include "client/RegisterClientTypes.h"
-#include "client/bridge/DesktopHost.h"
 #include "client/services/CommonService.h"
 #include "client/services/Services.h"
-#include "engine/testing/Harness.h"
-#include "game-data/RegisterGameDataTypes.h"
-
-namespace {
-
-struct Booted {
-    Booted() {
-        RegisterGameDataTypes();
-        RegisterClientTypes();
-        GameClient::NativeModule::SetHost(std::make_shared<GameClient::DesktopHost>());
-        GameClient::Client::Create()->Init(nullptr);
-        h.Step();
-    }
-    engine::testing::Harness h;
-};
-
-}  // namespace
+#include "tests/client/fuzz/BootedClient.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Booted booted;
+    static clientfuzz::BootedClient booted;
     using Tessel::Data::Json::JObject;
     using Tessel::Data::Json::JToken;
     GameClient::Client* client = GameClient::Client::Ins();
