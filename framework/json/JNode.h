@@ -18,11 +18,22 @@ enum class JClass : uint8_t { None, Null, Bool, Int, Long, Float, Double, String
 struct JNode;
 using JNodePtr = std::shared_ptr<JNode>;
 
+/// Nodes are many and small: the name's presence sits in the header's padding beside the class, not in an
+/// optional of its own.
 struct JNode {
     explicit JNode(JClass c) : cls(c) {}
     JClass cls;
+    bool named = false;
     /// The member name under which the node was last stored in an object (absent for fresh nodes).
-    std::optional<std::string> name;
+    std::string name;
+
+    std::optional<std::string> Name() const {
+        return named ? std::optional<std::string>(name) : std::nullopt;
+    }
+    void SetName(std::string_view n) {
+        name.assign(n.data(), n.size());
+        named = true;
+    }
 };
 
 struct JBoolNode : JNode {
@@ -56,11 +67,22 @@ struct JMember {
 };
 
 /// Members in insertion order with lookup by key. Small objects are searched in place; larger ones keep
-/// a hash index, rebuilt after a removal.
+/// a hash index, made on the first lookup that needs it and rebuilt after a removal. The index sits behind
+/// a pointer so that the many small objects stay small.
 class JMembers {
 public:
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Index = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
+    /// Objects from this many members on are looked up through the index.
+    static constexpr size_t kIndexFrom = 12;
+
     size_t size() const { return entries_.size(); }
     const std::vector<JMember>& entries() const { return entries_; }
+    /// Takes members with distinct keys, and their index when one was made for them.
+    void Adopt(std::vector<JMember> entries, std::unique_ptr<Index> index);
     /// The node stored under `key`, or null.
     JNodePtr Find(std::string_view key) const;
     /// Replaces the node of an existing key in place, else appends.
@@ -69,16 +91,11 @@ public:
     void Clear();
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    static constexpr size_t kIndexFrom = 12;
     long IndexOf(std::string_view key) const;
     void Reindex() const;
 
     std::vector<JMember> entries_;
-    mutable std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;
+    mutable std::unique_ptr<Index> index_;
 };
 
 struct JObjectNode : JNode {

@@ -15,6 +15,7 @@
 #include "framework/json/JNode.h"
 #include "framework/json/JsonReader.h"
 #include "framework/json/JsonWriter.h"
+#include "framework/json/NodeArena.h"
 #include "framework/json/NumberText.h"
 
 namespace Tessel::Data::Json {
@@ -166,12 +167,29 @@ std::string Demangle(const std::type_info& t) {
 
 constexpr const char* kTokenTypeName = "Tessel::Data::Json::JToken";
 
+/// The largest scratch text a thread keeps between two ToString calls.
+constexpr size_t kKeptScratch = 4 << 20;
+
+// The flag has no destructor, so that a text printed late in the thread's exit (by a static object) finds
+// the scratch gone and prints without it.
+thread_local bool scratchClosed = false;
+struct Scratch {
+    std::string text;
+    ~Scratch() { scratchClosed = true; }
+};
+thread_local Scratch threadScratch;
+
+/// This thread's scratch text, or null once the thread is ending.
+std::string* ScratchText() {
+    return scratchClosed ? nullptr : &threadScratch.text;
+}
+
 // ---- Number classification on reading -------------------------------------------------------------------
 
 /// Fractions and exponents are held in single precision when they fit a float, else in double precision;
 /// integers as JInt, else JLong. An integer from 2^63 to 2^64-1 has no node (a cast error); any other
 /// number out of reach reads as JInt 0.
-JNodePtr NumberNode(std::string_view text) {
+JNodePtr NumberNode(std::string_view text, detail::NodeArena& arena) {
     const char* b = text.data();
     const char* e = text.data() + text.size();
     bool fractional = false;
@@ -179,24 +197,24 @@ JNodePtr NumberNode(std::string_view text) {
     if (fractional) {
         float f = 0;
         auto rf = std::from_chars(b, e, f);
-        if (rf.ec == std::errc() && rf.ptr == e) return std::make_shared<detail::JFloatNode>(f);
+        if (rf.ec == std::errc() && rf.ptr == e) return arena.Make<detail::JFloatNode>(f);
         if (rf.ec == std::errc::result_out_of_range && NumberText::IsBelowOne(text))
-            return std::make_shared<detail::JFloatNode>(text.front() == '-' ? -0.0f : 0.0f);
+            return arena.Make<detail::JFloatNode>(text.front() == '-' ? -0.0f : 0.0f);
         double d = 0;
         auto rd = std::from_chars(b, e, d);
-        if (rd.ec == std::errc() && rd.ptr == e) return std::make_shared<detail::JDoubleNode>(d);
+        if (rd.ec == std::errc() && rd.ptr == e) return arena.Make<detail::JDoubleNode>(d);
     }
     int32_t i = 0;
     auto ri = std::from_chars(b, e, i);
-    if (ri.ec == std::errc() && ri.ptr == e) return std::make_shared<detail::JIntNode>(i);
+    if (ri.ec == std::errc() && ri.ptr == e) return arena.Make<detail::JIntNode>(i);
     int64_t l = 0;
     auto rl = std::from_chars(b, e, l);
-    if (rl.ec == std::errc() && rl.ptr == e) return std::make_shared<detail::JLongNode>(l);
+    if (rl.ec == std::errc() && rl.ptr == e) return arena.Make<detail::JLongNode>(l);
     uint64_t u = 0;
     auto ru = std::from_chars(b, e, u);
     if (!fractional && ru.ec == std::errc() && ru.ptr == e)
         throw JInvalidTypeException::CannotCast("std::uint64_t", kTokenTypeName);
-    return std::make_shared<detail::JIntNode>(0);
+    return arena.Make<detail::JIntNode>(0);
 }
 
 /// The compact text of a tree, as JToken::Write through a JsonWriter gives it, walking the nodes directly:
@@ -378,7 +396,7 @@ bool JToken::IsValue() const {
 }
 
 std::optional<std::string> JToken::Name() const {
-    return Node("Name").name;
+    return Node("Name").Name();
 }
 
 // ---- As reads
@@ -615,7 +633,7 @@ void JToken::Set(std::string_view name, const JToken& value) const {
     switch (Node("Set[string]").cls) {
         case JClass::Object: {
             JNodePtr stored = detail::OrNull(value.node_);
-            stored->name = std::string(name);
+            stored->SetName(name);
             As<detail::JObjectNode>(node_).members.Set(name, std::move(stored));
             return;
         }
@@ -676,8 +694,18 @@ std::string JToken::ToString() const {
     switch (Node("ToString").cls) {
         case JClass::Object:
         case JClass::Array: {
-            std::string out;
-            AppendCompact(*node_, out);
+            // A long text grown by doubling costs a fresh, page-faulted block at every step; a scratch text
+            // kept by the thread grows once, and the result is copied out at its final size.
+            std::string* scratch = ScratchText();
+            if (!scratch) {
+                std::string out;
+                AppendCompact(*node_, out);
+                return out;
+            }
+            scratch->clear();
+            AppendCompact(*node_, *scratch);
+            std::string out(*scratch);
+            if (scratch->capacity() > kKeptScratch) std::string().swap(*scratch);
             return out;
         }
         case JClass::Null:
@@ -784,16 +812,20 @@ JToken JToken::Copy() const {
 JToken JToken::Parse(std::string_view text) {
     JsonReader reader(text);
     if (!reader.Read()) return {};
+    detail::NodeArena arena;
+    using Index = detail::JMembers::Index;
     struct Frame {
         JNodePtr node;
-        std::string key;
         bool array;
-        size_t firstItem;  // where an array's elements start in `items`
+        size_t first;                  // where the frame's elements or members start in `items` or `members`
+        std::unique_ptr<Index> index;  // of a large object's members while it is read
     };
     std::vector<Frame> stack;
-    // The elements of every open array, innermost last: an array takes its own, in one allocation of the
-    // right size, when it closes.
+    // The elements of every open array and the members of every open object, innermost last: a
+    // collection takes its own, in one allocation of the right size, when it closes.
     std::vector<JNodePtr> items;
+    std::vector<detail::JMember> members;
+    std::string key;
     JNodePtr root;
     auto attach = [&](JNodePtr node) {
         if (stack.empty()) {
@@ -803,32 +835,62 @@ JToken JToken::Parse(std::string_view text) {
         Frame& top = stack.back();
         if (top.array) {
             items.push_back(std::move(node));
-        } else {
-            // A repeated name keeps its first place and takes the last value.
-            node->name = top.key;
-            As<detail::JObjectNode>(top.node).members.Set(top.key, std::move(node));
+            return;
         }
+        node->SetName(key);
+        // A repeated name keeps its first place and takes the last value.
+        const size_t count = members.size() - top.first;
+        if (top.index) {
+            auto [it, added] = top.index->try_emplace(key, count);
+            if (!added) {
+                members[top.first + it->second].node = std::move(node);
+                return;
+            }
+        } else {
+            for (size_t i = top.first; i < members.size(); ++i) {
+                if (members[i].key == key) {
+                    members[i].node = std::move(node);
+                    return;
+                }
+            }
+            if (count + 1 >= detail::JMembers::kIndexFrom) {
+                top.index = std::make_unique<Index>();
+                top.index->reserve((count + 1) * 2);
+                for (size_t i = top.first; i < members.size(); ++i)
+                    top.index->emplace(members[i].key, i - top.first);
+                top.index->emplace(key, count);
+            }
+        }
+        members.push_back({std::move(key), std::move(node)});
     };
     for (;;) {
         switch (reader.Token()) {
             case JsonToken::ObjectStart: {
-                JNodePtr n = std::make_shared<detail::JObjectNode>();
+                JNodePtr n = arena.Make<detail::JObjectNode>();
                 attach(n);
-                stack.push_back({std::move(n), {}, false, 0});
+                stack.push_back({std::move(n), false, members.size(), nullptr});
                 break;
             }
             case JsonToken::ArrayStart: {
-                JNodePtr n = std::make_shared<detail::JArrayNode>();
+                JNodePtr n = arena.Make<detail::JArrayNode>();
                 attach(n);
-                stack.push_back({std::move(n), {}, true, items.size()});
+                stack.push_back({std::move(n), true, items.size(), nullptr});
                 break;
             }
-            case JsonToken::ObjectEnd:
+            case JsonToken::ObjectEnd: {
+                Frame& top = stack.back();
+                auto first = members.begin() + static_cast<std::ptrdiff_t>(top.first);
+                As<detail::JObjectNode>(top.node).members.Adopt(
+                    std::vector<detail::JMember>(std::make_move_iterator(first),
+                                                 std::make_move_iterator(members.end())),
+                    std::move(top.index));
+                members.erase(first, members.end());
                 stack.pop_back();
                 break;
+            }
             case JsonToken::ArrayEnd: {
                 Frame& top = stack.back();
-                auto first = items.begin() + static_cast<std::ptrdiff_t>(top.firstItem);
+                auto first = items.begin() + static_cast<std::ptrdiff_t>(top.first);
                 As<detail::JArrayNode>(top.node).items.assign(std::make_move_iterator(first),
                                                               std::make_move_iterator(items.end()));
                 items.erase(first, items.end());
@@ -836,19 +898,19 @@ JToken JToken::Parse(std::string_view text) {
                 break;
             }
             case JsonToken::PropertyName:
-                stack.back().key = reader.StringValue();
+                key = reader.TakeString();
                 break;
             case JsonToken::String:
-                attach(std::make_shared<detail::JStringNode>(reader.TakeString()));
+                attach(arena.Make<detail::JStringNode>(reader.TakeString()));
                 break;
             case JsonToken::Number:
-                attach(NumberNode(reader.NumberText()));
+                attach(NumberNode(reader.NumberText(), arena));
                 break;
             case JsonToken::Boolean:
-                attach(std::make_shared<detail::JBoolNode>(reader.BoolValue()));
+                attach(arena.Make<detail::JBoolNode>(reader.BoolValue()));
                 break;
             case JsonToken::Null:
-                attach(detail::NewNull());
+                attach(arena.Make<JNode>(JClass::Null));
                 break;
             case JsonToken::None:
                 break;
