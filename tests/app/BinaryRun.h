@@ -65,6 +65,14 @@ inline std::vector<Tessel::Data::Json::JObject> DumpStates(const std::string& ou
     return states;
 }
 
+/// The popups a dumped state shows open, in their order.
+inline std::vector<std::string> Popups(const Tessel::Data::Json::JObject& state) {
+    std::vector<std::string> out;
+    Tessel::Data::Json::JArray popups = state["popups"].GetArray();
+    for (int i = 0; popups != nullptr && i < popups.Count(); ++i) out.push_back(popups[i].OptString());
+    return out;
+}
+
 /// The prefix that runs the binary in a virtual X display (Debian xvfb and xauth). Leak checks are off there:
 /// the X libraries keep memory of their own until the process ends.
 inline constexpr const char* kWindowPrefix =

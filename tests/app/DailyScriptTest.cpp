@@ -11,7 +11,6 @@
 namespace apptest {
 namespace {
 
-using Tessel::Data::Json::JArray;
 using Tessel::Data::Json::JObject;
 
 constexpr const char* kNow = "1780000000";
@@ -47,12 +46,6 @@ protected:
         Outcome r = Exec(prefix, args + " --now " + kNow + " " + ScriptArg(kScript) + " --dump-state");
         EXPECT_EQ(r.status, 0) << r.err << r.out;
         return DumpStates(r.out);
-    }
-    static std::vector<std::string> Popups(const JObject& state) {
-        std::vector<std::string> out;
-        JArray popups = state["popups"].GetArray();
-        for (int i = 0; popups != nullptr && i < popups.Count(); ++i) out.push_back(popups[i].OptString());
-        return out;
     }
     static bool Has(const std::vector<std::string>& popups, const std::string& popup) {
         for (const std::string& p : popups)

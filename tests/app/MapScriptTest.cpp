@@ -15,7 +15,6 @@
 namespace apptest {
 namespace {
 
-using Tessel::Data::Json::JArray;
 using Tessel::Data::Json::JObject;
 
 constexpr const char* kNow = "1780000000";
@@ -54,12 +53,6 @@ protected:
             script += *c.popup ? std::string("click ") + c.popup + "/Close\nwait 0.6\n" : otherwise;
         }
         return script;
-    }
-    static std::vector<std::string> Popups(const JObject& state) {
-        std::vector<std::string> out;
-        JArray popups = state["popups"].GetArray();
-        for (int i = 0; popups != nullptr && i < popups.Count(); ++i) out.push_back(popups[i].OptString());
-        return out;
     }
 };
 

@@ -13,7 +13,6 @@
 namespace apptest {
 namespace {
 
-using Tessel::Data::Json::JArray;
 using Tessel::Data::Json::JObject;
 
 /// From the splash to the map, past the sign-in popup the map offers on its first frame.
@@ -35,12 +34,6 @@ protected:
             Exec(prefix, args + " --data-dir " + DataDir(name) + " " + ScriptArg(script) + " --dump-state");
         EXPECT_EQ(r.status, 0) << r.err << r.out;
         return DumpStates(r.out);
-    }
-    static std::vector<std::string> Popups(const JObject& state) {
-        std::vector<std::string> out;
-        JArray popups = state["popups"].GetArray();
-        for (int i = 0; popups != nullptr && i < popups.Count(); ++i) out.push_back(popups[i].OptString());
-        return out;
     }
 };
 

@@ -57,3 +57,18 @@ def outline():
 
 def template(*objects):
     return {"format": 1, "objects": list(objects)}
+
+
+def paths(objects):
+    """The full path of each object of a template's list, in its order."""
+    out = []
+    for o in objects:
+        parent = o.get("parent")
+        out.append(o["name"] if parent is None else out[parent] + "/" + o["name"])
+    return out
+
+
+def index_of(objects, path):
+    """Where the object at `path` stands in the list, or None."""
+    found = paths(objects)
+    return found.index(path) if path in found else None

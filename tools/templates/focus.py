@@ -9,7 +9,7 @@ level buttons and a scroll-view button with its scroll item on each level button
 priority 1, a focus item on each of its buttons and a Back target on its close button.
 Standard library only; the building blocks are blocks.py's."""
 
-from blocks import obj, comp, rect
+from blocks import obj, comp, rect, paths
 
 FINGER_SPRITE = "Sprites/UI/focus_finger"
 LEVELS = "Canvas/Scroll View/Viewport/Content/Levels/"
@@ -27,14 +27,6 @@ def finger(add):
     # Hidden until the first item takes the focus; the fingertip (the pivot) points at the item.
     add(obj("Hand", [comp("Image", sprite=FINGER_SPRITE, raycastTarget=False)], parent=root, active=False,
             transform=rect((110, 110), pivot=[0.31, 0.97])))
-
-
-def _paths(objects):
-    out = []
-    for o in objects:
-        parent = o.get("parent")
-        out.append(o["name"] if parent is None else out[parent] + "/" + o["name"])
-    return out
 
 
 def _types(o):
@@ -60,8 +52,7 @@ def _popup(data):
 
 def _map(data):
     objects = data["objects"]
-    paths = _paths(objects)
-    for o, path in zip(objects, paths):
+    for o, path in zip(objects, paths(objects)):
         if path == "Canvas":
             _add(o, comp("FocusRoot"))
         elif path == "Canvas/Scroll View/Viewport/Content/Levels":
@@ -71,7 +62,7 @@ def _map(data):
 
 
 def _splash(data):
-    for o, path in zip(data["objects"], _paths(data["objects"])):
+    for o, path in zip(data["objects"], paths(data["objects"])):
         if path == "Canvas/StartButton":
             _add(o, comp("FocusItem"))
 

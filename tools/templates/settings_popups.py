@@ -7,7 +7,7 @@ settings button and the map's texture replacement, for generate.py.
 Standard library only; the building blocks are blocks.py's and meta_popups.py's popup builder. Layout for a
 1080 x 1920 canvas; every popup follows the plain popup (CanvasGroup, the popup animator, Popup at the root)."""
 
-from blocks import obj, comp, rect, fill, image, text, localised, outline
+from blocks import obj, comp, rect, fill, image, text, localised, outline, index_of
 from meta_popups import Builder, call, picture, TEXT_DARK
 
 SETTING_POPUP = "Prefabs/Popups/SettingPopup"
@@ -148,17 +148,9 @@ def templates():
 # ---- scene objects -----------------------------------------------------------------------------------------
 
 
-def _index(objects, path):
-    paths = []
-    for o in objects:
-        parent = o.get("parent")
-        paths.append(o["name"] if parent is None else paths[parent] + "/" + o["name"])
-    return paths.index(path) if path in paths else None
-
-
 def extend_scene(name, objects):
     if name == "Play":
-        display = _index(objects, "Canvas/UITop")
+        display = index_of(objects, "Canvas/UITop")
         if display is None:
             return
         base = "Canvas/UITop/SettingsButton"

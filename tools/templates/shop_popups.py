@@ -8,7 +8,7 @@ the splash's game data), for generate.py.
 Standard library only; the building blocks are blocks.py's and the popup frame is map_scene.py's. Layout for a
 1080 x 1920 canvas."""
 
-from blocks import obj, comp, rect, fill, image, localised, outline
+from blocks import obj, comp, rect, fill, image, localised, outline, index_of
 from flow_scenes import text, call, TEXT_DARK
 from map_scene import Popup
 
@@ -267,21 +267,13 @@ def package_popup():
 # ---- scene objects -----------------------------------------------------------------------------------------
 
 
-def _find(objects, path):
-    paths = []
-    for o in objects:
-        parent = o.get("parent")
-        paths.append(o["name"] if parent is None else paths[parent] + "/" + o["name"])
-    return paths.index(path) if path in paths else None
-
-
 def _opener(objects, parent, name, prefab):
     objects.append(obj(name, [comp("PopupOpener", popupPrefab=prefab)], parent=parent))
 
 
 def _map(objects):
     right = "Canvas/RightBar/"
-    gift = _find(objects, right + "giftBtn")
+    gift = index_of(objects, right + "giftBtn")
     if gift is not None:
         o = objects[gift]
         o["components"] = [o["components"][0],
@@ -291,7 +283,7 @@ def _map(objects):
                            comp("Button", onClick=[call(right + "giftBtn", "StarterpackBtn", "StarterPackBtnClick")])]
         _opener(objects, gift, "StarterpackPopup", STARTER_POPUP)
         _opener(objects, gift, "StarterpackPopupIap", STARTER_POPUP_IAP)
-    vip = _find(objects, right + "VipButton")
+    vip = index_of(objects, right + "VipButton")
     if vip is not None:
         o = objects[vip]
         o["components"] = [o["components"][0],
@@ -299,10 +291,10 @@ def _map(objects):
                                 btn={"ref": right + "VipButton"}),
                            comp("Button", onClick=[call(right + "VipButton", "VipPurchaserBtn", "VipBtnClick")])]
         _opener(objects, vip, "VIPPopup", VIP_POPUP)
-    shop = _find(objects, right + "shopBtn")
+    shop = index_of(objects, right + "shopBtn")
     if shop is not None:
         objects[shop]["components"].append(comp("ShopButton"))
-    mail = _find(objects, "Canvas/LeftBar/MailButton")
+    mail = index_of(objects, "Canvas/LeftBar/MailButton")
     if mail is not None:
         # Starts shown, so that it wakes: its first frame hides it again while no mail waits.
         objects.append(obj("RedPoint", [image(color="#F0435A", raycast=False), comp("MailRedPoint")], parent=mail,

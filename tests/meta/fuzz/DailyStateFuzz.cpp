@@ -7,18 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/testing/Harness.h"
 #include "framework/json/JToken.h"
 #include "framework/security/PlayerPrefsAES.h"
-#include "game-data/GameDataBoot.h"
-#include "game-data/RegisterGameDataTypes.h"
 #include "game-data/progress/GameData.h"
-#include "meta/RegisterMetaTypes.h"
 #include "meta/daily/DailyRewards.h"
 #include "meta/daily/DailyTask.h"
 #include "meta/daily/FortuneWheelManager.h"
+#include "tests/meta/fuzz/FuzzGame.h"
 
 namespace {
 
@@ -29,17 +25,12 @@ using Tessel::Security::PlayerPrefsAES;
 const char* const kMembers[] = {"TaskList",  "DailyReward",     "LuckySpin",
                                 "LuckyCost", "LuckyBaseReward", "LuckySpinBase"};
 
-struct Booted {
-    Booted() {
-        engine::Application::SetResourcesPath("assets/Resources");
-        RegisterGameDataTypes();
-        RegisterMetaTypes();
-        GameDataBoot::EnsurePersistentObjects();
-        h.Step();
-        h.world().clocks().SetFrameStep(0.25);  // a spin in 17 frames: the steps, not the look, are under test
+struct Booted : metafuzz::FuzzGame {
+    Booted() : FuzzGame(false) {
+        // A spin in 17 frames: the steps, not the look, are under test.
+        h.world().clocks().SetFrameStep(0.25);
         shipped = GameData::Ins()->ConfigureJson.Copy();
     }
-    engine::testing::Harness h;
     JObject shipped;
 };
 
@@ -82,7 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int m : FortuneWheelManager::kMilestones) wheel->GetBox(m);
     engine::DestroyImmediate(holder);
     booted.h.Step();
-    for (int t = 0; t < kRewardTypeCount; ++t)
-        if (game.GetItemAmount(static_cast<RewardType>(t)) < 0) __builtin_trap();
+    metafuzz::FuzzGame::CheckAmounts();
     return 0;
 }

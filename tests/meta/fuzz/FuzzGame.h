@@ -1,6 +1,6 @@
 #pragma once
-// The headless game the meta-game's fuzz targets share: the shipped resources, the game data booted with
-// an action-point manager, one frame run.
+// The headless game the meta-game's fuzz targets share: the shipped resources, the game data booted (with
+// an action-point manager unless a target asks for none), one frame run.
 
 #include "engine/core/Application.h"
 #include "engine/testing/Harness.h"
@@ -13,12 +13,12 @@
 namespace metafuzz {
 
 struct FuzzGame {
-    FuzzGame() {
+    explicit FuzzGame(bool withActionPoints = true) {
         engine::Application::SetResourcesPath("assets/Resources");
         RegisterGameDataTypes();
         RegisterMetaTypes();
         GameDataBoot::EnsurePersistentObjects();
-        GameData::Ins()->gameObject()->AddComponent<ActionPointManager>();
+        if (withActionPoints) GameData::Ins()->gameObject()->AddComponent<ActionPointManager>();
         h.Step();
     }
     /// Traps when any owned amount went below 0.

@@ -7,34 +7,15 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/Application.h"
-#include "engine/testing/Harness.h"
 #include "framework/json/JArray.h"
-#include "game-data/GameDataBoot.h"
-#include "game-data/RegisterGameDataTypes.h"
 #include "game-data/data/ItemInfo.h"
 #include "game-data/progress/GameData.h"
-#include "meta/RegisterMetaTypes.h"
 #include "meta/daily/GetItemPopup.h"
 #include "meta/shop/ShopGoods.h"
-
-namespace {
-
-struct Booted {
-    Booted() {
-        engine::Application::SetResourcesPath("assets/Resources");
-        RegisterGameDataTypes();
-        RegisterMetaTypes();
-        GameDataBoot::EnsurePersistentObjects();
-        h.Step();
-    }
-    engine::testing::Harness h;
-};
-
-}  // namespace
+#include "tests/meta/fuzz/FuzzGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Booted booted;
+    static metafuzz::FuzzGame booted(false);
     using Tessel::Data::Json::JArray;
     const JArray goods =
         JArray::OptParse(std::string(reinterpret_cast<const char*>(data), size), JArray(nullptr));
@@ -54,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         coins > 0 ? std::min<int64_t>(int64_t{before} + coins, std::numeric_limits<int>::max()) : before;
     if (game->GetPlayerCoin() < 0 || game->GetPlayerCoin() > expected) __builtin_trap();
     GetItemPopup::Credit(ShopGoods::PropsList(1));
-    for (int t = 0; t < kRewardTypeCount; ++t)
-        if (game->GetItemAmount(static_cast<RewardType>(t)) < 0) __builtin_trap();
+    metafuzz::FuzzGame::CheckAmounts();
     // Keep the amounts small, so each input starts from the same kind of save.
     game->SavePlayerCoin(0);
     return 0;
